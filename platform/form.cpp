@@ -1,0 +1,73 @@
+#include "platform/form.h"
+
+#include "platform/form_widget.h"
+#include "platform/twips.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+
+namespace {
+
+// Long enough for any window manager to hand over the focus, short enough
+// that nobody waits for the first picture.
+constexpr int activation_fallback_ms = 300;
+
+// A caption bar with the title only: no system menu, close, minimise or maximise.
+constexpr Qt::WindowFlags fixed_window_flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+}  // namespace
+
+FormWidget::FormWidget(std::function<void()> activate) : activate_(std::move(activate)) {
+    activation_fallback_.setSingleShot(true);
+    activation_fallback_.setInterval(activation_fallback_ms);
+    QObject::connect(&activation_fallback_, &QTimer::timeout, this, [this] { activate_once(); });
+}
+
+void FormWidget::request_activation() {
+    activateWindow();
+    activation_fallback_.start();
+}
+
+bool FormWidget::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        activate_once();
+    }
+    return QWidget::event(event);
+}
+
+void FormWidget::activate_once() {
+    if (activated_) {
+        return;
+    }
+    activated_ = true;
+    activation_fallback_.stop();
+    activate_();
+}
+
+Form::Form(const FormSettings& settings)
+    : widget_(std::make_unique<FormWidget>([this] {
+          if (on_activate) {
+              on_activate();
+          }
+      })) {
+    widget_->setWindowFlags(fixed_window_flags);
+    widget_->setWindowTitle(QString::fromLatin1(settings.caption.data(), static_cast<qsizetype>(settings.caption.size())));
+    widget_->setFixedSize(twips_to_pixels(settings.client_width_twips), twips_to_pixels(settings.client_height_twips));
+}
+
+Form::~Form() = default;
+
+void Form::show() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect placed(QPoint(0, 0), widget_->size());
+        placed.moveCenter(screen->availableGeometry().center());
+        widget_->move(placed.topLeft());
+    }
+    widget_->show();
+    widget_->request_activation();
+}
+
+}  // namespace platform

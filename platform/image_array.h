@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/picture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What the window description says of a control array of hidden image controls.
+struct ImageArraySettings {
+    int width_twips = 0;
+    int height_twips = 0;
+    std::vector<std::string> picture_sources;  // element i holds the picture of source i
+};
+
+// A hidden image control: it only holds its picture.
+class Image {
+public:
+    explicit Image(Picture picture) : picture_(std::move(picture)) {}
+    const Picture& picture() const { return picture_; }
+
+private:
+    Picture picture_;
+};
+
+// A control array of hidden image controls told apart by a 16-bit index. All
+// pictures are decoded once, in parallel, when the array is built; a picture
+// that cannot be loaded stops the program there, naming it.
+class ImageArray {
+public:
+    explicit ImageArray(const ImageArraySettings& settings);
+
+    // The element with this index; an index that names no element is a failure.
+    const Image& operator()(std::int16_t index) const;
+
+    std::int16_t count() const { return static_cast<std::int16_t>(images_.size()); }
+
+private:
+    std::vector<Image> images_;
+};
+
+}  // namespace platform

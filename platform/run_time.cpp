@@ -1,0 +1,36 @@
+#include "platform/run_time.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform::run_time {
+
+namespace {
+
+constexpr int failure_status = 1;
+
+// Leaving through _Exit rather than exit: static destructors would run while
+// the window and the application object still live on main's stack.
+[[noreturn]] void leave(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+}  // namespace
+
+void service_pending_events() {
+    QCoreApplication::processEvents();
+}
+
+void end_program() {
+    leave(EXIT_SUCCESS);
+}
+
+void fail(std::string_view what) {
+    std::fprintf(stderr, "zazav: run-time error: %.*s\n", static_cast<int>(what.size()), what.data());
+    leave(failure_status);
+}
+
+}  // namespace platform::run_time
