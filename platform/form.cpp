@@ -62,9 +62,11 @@ Form::~Form() = default;
 
 void Form::show() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The client area is centred: the frame a window manager adds is not
+        // known before the window is shown.
         QRect placed(QPoint(0, 0), widget_->size());
         placed.moveCenter(screen->availableGeometry().center());
-        widget_->move(placed.topLeft());
+        widget_->setGeometry(placed);
     }
     widget_->show();
     widget_->request_activation();
