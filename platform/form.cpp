@@ -4,7 +4,6 @@
 #include "platform/twips.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
 
 namespace platform {
@@ -38,12 +37,25 @@ bool FormWidget::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void FormWidget::centre_on_screen() {
+    const QScreen* shown_on = screen();
+    if (shown_on == nullptr) {
+        return;
+    }
+    QRect frame(QPoint(0, 0), frameGeometry().size());
+    frame.moveCenter(shown_on->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+// By the time the window is active a window manager has framed it, so the
+// frame's size is known and the window can be centred as a whole.
 void FormWidget::activate_once() {
     if (activated_) {
         return;
     }
     activated_ = true;
     activation_fallback_.stop();
+    centre_on_screen();
     activate_();
 }
 
@@ -61,13 +73,7 @@ Form::Form(const FormSettings& settings)
 Form::~Form() = default;
 
 void Form::show() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // The client area is centred: the frame a window manager adds is not
-        // known before the window is shown.
-        QRect placed(QPoint(0, 0), widget_->size());
-        placed.moveCenter(screen->availableGeometry().center());
-        widget_->setGeometry(placed);
-    }
+    widget_->centre_on_screen();
     widget_->show();
     widget_->request_activation();
 }

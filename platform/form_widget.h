@@ -16,6 +16,9 @@ public:
     // grants it, as on a display without a window manager.
     void request_activation();
 
+    // Places the window, frame included, in the middle of its screen.
+    void centre_on_screen();
+
 protected:
     bool event(QEvent* event) override;
 

@@ -1,0 +1,82 @@
+"""Fixtures: private X displays (with openbox and without a window manager), the decoded
+pictures, and viewers started as a user starts them, always ended when a test is done."""
+
+import os
+from pathlib import Path
+
+import pytest
+
+from frame_library import FrameLibrary
+from viewer_process import RunningViewer
+from x_session import SCREEN_CORNER, XSession
+
+SOURCE_ROOT = Path(__file__).resolve().parents[2]
+
+
+def _path_from_env(variable, default):
+    path = Path(os.environ.get(variable, default))
+    if not path.exists():
+        pytest.fail(f"{path} does not exist (set {variable})")
+    return path
+
+
+@pytest.fixture(scope="session")
+def viewer_binary():
+    return _path_from_env("ZAZAV_BIN", SOURCE_ROOT / "build" / "app" / "zazav")
+
+
+@pytest.fixture(scope="session")
+def tick_probe_binary():
+    return _path_from_env("ZAZAV_TICK_PROBE",
+                          SOURCE_ROOT / "build" / "tests" / "e2e" / "zazav_tick_probe")
+
+
+@pytest.fixture(scope="session")
+def frame_library():
+    library = FrameLibrary(_path_from_env("ZAZAV_FRAMES", SOURCE_ROOT / "assets" / "frames"))
+    assert library.all_distinct, "two pictures are identical: a screenshot could not tell them apart"
+    return library
+
+
+def _x_session(with_openbox):
+    session = XSession(with_openbox)
+    yield session
+    session.close()
+
+
+@pytest.fixture(scope="session")
+def openbox_desktop():
+    yield from _x_session(with_openbox=True)
+
+
+@pytest.fixture(scope="session")
+def bare_desktop():
+    yield from _x_session(with_openbox=False)
+
+
+@pytest.fixture
+def desktop(request):
+    """openbox unless a test asks for "bare" (no window manager) through indirect parametrisation."""
+    return request.getfixturevalue(f"{getattr(request, 'param', 'openbox')}_desktop")
+
+
+@pytest.fixture
+def launch(desktop, viewer_binary, frame_library):
+    """Starts a viewer with the pointer parked first; every viewer started is ended afterwards."""
+    started = []
+
+    def start(pointer=SCREEN_CORNER, binary=viewer_binary, capture_stdout=False):
+        desktop.run(["xdotool", "mousemove", str(pointer[0]), str(pointer[1])])
+        viewer = RunningViewer(desktop, str(binary), desktop.grabber, frame_library, capture_stdout)
+        started.append(viewer)
+        viewer.wait_for_window()
+        return viewer
+
+    yield start
+    for viewer in started:
+        viewer.close()
+
+
+@pytest.fixture
+def viewer(launch):
+    return launch()

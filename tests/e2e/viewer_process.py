@@ -1,0 +1,187 @@
+"""The viewer as a user runs it: its own process, its window on the display, real input.
+
+Input goes through XTEST (xdotool without --window), so the program receives exactly what a
+keyboard and a mouse would send to the focused window. Pictures are read from the screen.
+"""
+
+import math
+import subprocess
+import tempfile
+import time
+
+from frame_library import VISIBLE_HEIGHT, VISIBLE_WIDTH
+from waiting import WaitTimeout, wait_until
+from x_session import stop_process
+
+CAPTION = (" " * 22 + "Vorkel Opposed Piston Portable Zazav" + " " * 47
+           + "Use: ESC , . /  Mouse SpaceBar")
+TICK = 0.5              # the timer's interval until the mouse sets another
+PICTURE_TIMEOUT = 1.5   # three ticks: time enough for one tick to show its picture
+
+
+class RunningViewer:
+    def __init__(self, session, binary, grabber, library, capture_stdout=False):
+        self.session = session
+        self._grabber = grabber
+        self._library = library
+        # A neutral working directory: the program must not need anything beside itself.
+        self._cwd = tempfile.TemporaryDirectory(prefix="zazav-run-")
+        self._stderr = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen(
+            [binary], env=session.env, cwd=self._cwd.name, stdin=subprocess.DEVNULL,
+            stdout=subprocess.PIPE if capture_stdout else subprocess.DEVNULL,
+            stderr=self._stderr, text=capture_stdout, start_new_session=True)
+        self.shown = None               # the last picture seen on the screen
+        self.shown_since = None         # when that picture was first seen
+        self.window_id = None
+
+    def wait_for_window(self):
+        self.window_id = wait_until(self._find_window, timeout=20, what="the viewer's window")
+
+    def _find_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the viewer ended before showing a window, status "
+                                 f"{self.process.returncode}: {self.stderr_text()}")
+        found = self.session.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                  str(self.process.pid), "--name", "Vorkel Opposed Piston"],
+                                 check=False).split()
+        return int(found[0]) if found else None
+
+    def close(self):
+        stop_process(self.process)
+        if self.process.stdout:
+            self.process.stdout.close()
+        self._stderr.close()
+        self._cwd.cleanup()
+
+    def stderr_text(self):
+        self._stderr.seek(0)
+        return self._stderr.read().strip()
+
+    # --- what the window shows ---
+
+    def screenshot(self):
+        return self._grabber.grab(self.window_id, VISIBLE_WIDTH, VISIBLE_HEIGHT)
+
+    def picture(self):
+        """Which picture the window shows now (a frame_library.Match), or None if unreadable."""
+        shot = self.screenshot()
+        return None if shot is None else self._library.identify(shot)
+
+    def _take_sample(self):
+        match = self.picture()
+        now = time.monotonic()
+        if match is not None and match.index is not None and match.index != self.shown:
+            self.shown, self.shown_since = match.index, now
+        return now, match
+
+    def _sample_shows(self, index):
+        _, match = self._take_sample()
+        return match if match is not None and match.index == index else None
+
+    def watch(self, seconds):
+        """Samples the window for a while; gives (time, Match) pairs."""
+        samples = []
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            samples.append(self._take_sample())
+            time.sleep(0.01)
+        return samples
+
+    def wait_for_picture(self, index, timeout=5.0):
+        """Waits until the window shows the picture; gives its Match."""
+        return wait_until(lambda: self._sample_shows(index), timeout,
+                          lambda: f"picture {index} (the window shows {self.picture()})",
+                          interval=0.01)
+
+    def next_picture(self, timeout=PICTURE_TIMEOUT):
+        """Waits for the shown picture to change, and gives the new one."""
+        before = self.shown
+        wait_until(lambda: self._take_sample() and self.shown != before, timeout,
+                   lambda: f"a change from picture {before} (the window shows {self.picture()})",
+                   interval=0.01)
+        return self.shown
+
+    def next_pictures(self, count):
+        """Up to count pictures shown one after the other; fewer if the loop stops earlier."""
+        shown = []
+        try:
+            while len(shown) < count:
+                shown.append(self.next_picture())
+        except WaitTimeout:
+            pass
+        return shown
+
+    def changes_within(self, seconds):
+        """The pictures shown one after the other during the next few seconds."""
+        changes, last = [], self.shown
+        for _, match in self.watch(seconds):
+            if match is not None and match.index not in (None, last):
+                changes.append(match.index)
+                last = match.index
+        return changes
+
+    def wait_until_between_ticks(self):
+        """Sleeps to the middle of a tick interval, counting ticks from the last change seen.
+
+        Used after an input that changed nothing visible, so that the next input lands
+        well clear of a tick.
+        """
+        elapsed = time.monotonic() - self.shown_since
+        middle = (math.floor(elapsed / TICK - 0.5) + 1.5) * TICK
+        time.sleep(middle - elapsed)
+
+    def settled_picture(self, quiet=0.7, timeout=3.0):
+        """The picture once the loop has rested for quiet seconds, counted from now at the
+        earliest: longer than one 500 ms tick, so a slow loop is not taken for a stopped one."""
+        since = time.monotonic()
+
+        def settled():
+            self._take_sample()
+            resting = time.monotonic() - max(since, self.shown_since)
+            return (self.shown,) if resting >= quiet else None
+        return wait_until(settled, timeout, lambda: f"the loop to rest (it shows {self.picture()})",
+                          interval=0.01)[0]
+
+    def start_playing(self):
+        """Waits for the overview still and the first tick's picture: the loop is in its start run."""
+        self.wait_for_picture(0)
+        assert self.next_picture() == 8, "the first tick must show picture 8"
+
+    # --- input, as a user gives it ---
+
+    def focus(self):
+        self.session.run(["xdotool", "windowfocus", "--sync", str(self.window_id)])
+
+    def key(self, *keysyms):
+        self.focus()
+        self.session.run(["xdotool", "key", *keysyms])
+
+    def move_pointer(self, x, y):
+        """Moves the pointer to (x, y) of the client area."""
+        left, top = self.client_origin()
+        self.session.run(["xdotool", "mousemove", str(left + x), str(top + y)])
+
+    def move_pointer_by(self, dx, dy):
+        self.session.run(["xdotool", "mousemove_relative", "--", str(dx), str(dy)])
+
+    def click(self, times=1):
+        self.session.run(["xdotool", "click", "--repeat", str(times), "--delay", "80", "1"])
+
+    # --- the window and the process ---
+
+    def client_origin(self):
+        return self._grabber.client_origin(self.window_id)
+
+    def window_exists(self):
+        return self.session.run(["xwininfo", "-id", str(self.window_id)], check=False) != ""
+
+    def wait_for_clean_exit(self, timeout=5.0):
+        try:
+            status = self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the viewer still runs {timeout} s later") from None
+        assert status == 0, f"the viewer ended with status {status}: {self.stderr_text()}"
+
+    def property_text(self, name):
+        return self.session.run(["xprop", "-id", str(self.window_id), name])
