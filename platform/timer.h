@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-class QTimer;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -30,9 +30,11 @@ public:
 
 private:
     void start();
+    void expire();
 
     std::int32_t interval_;
-    std::unique_ptr<QTimer> timer_;
+    int kernel_timer_;  // a timerfd: the kernel keeps the grid
+    std::unique_ptr<QSocketNotifier> expiry_notifier_;
 };
 
 }  // namespace platform

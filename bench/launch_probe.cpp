@@ -1,0 +1,130 @@
+// Starts a program on the X display named by DISPLAY and measures it from
+// outside, as a user would see it: the time from its start to the moment its
+// window first shows an expected patch of pixels at a given place;
+// then, after it has run on for a while, its peak resident memory; and, if
+// asked, the share of one core it uses while left alone. Prints one JSON line.
+//
+//   launch_probe --patch <ppm> --at <left>,<top> --size <width>x<height> [--hold-ms N] [--idle-span-ms N] -- <program> [arguments]
+#include "json_line.h"
+#include "paint_watch.h"
+#include "pixel_patch.h"
+#include "process_stats.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::seconds give_up_after{20};
+
+struct Options {
+    std::string patch;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::chrono::milliseconds hold{0};
+    std::chrono::milliseconds idle_span{0};
+    char** program = nullptr;
+};
+
+[[noreturn]] void usage(const char* self) {
+    std::fprintf(stderr,
+                 "usage: %s --patch <ppm> --at <left>,<top> --size <width>x<height> [--hold-ms N] [--idle-span-ms N] -- <program> [arguments]\n",
+                 self);
+    std::exit(2);
+}
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--") {
+            options.program = argv + i + 1;
+            break;
+        }
+        if (i + 1 >= argc) {
+            usage(argv[0]);
+        }
+        const char* value = argv[++i];
+        if (flag == "--patch") {
+            options.patch = value;
+        } else if (flag == "--at") {
+            if (std::sscanf(value, "%d,%d", &options.left, &options.top) != 2) {
+                usage(argv[0]);
+            }
+        } else if (flag == "--size") {
+            if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2) {
+                usage(argv[0]);
+            }
+        } else if (flag == "--hold-ms") {
+            options.hold = std::chrono::milliseconds(std::atoi(value));
+        } else if (flag == "--idle-span-ms") {
+            options.idle_span = std::chrono::milliseconds(std::atoi(value));
+        } else {
+            usage(argv[0]);
+        }
+    }
+    if (options.program == nullptr || *options.program == nullptr || options.patch.empty() || options.width <= 0) {
+        usage(argv[0]);
+    }
+    return options;
+}
+
+pid_t launch(char** program) {
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, program[0], nullptr, nullptr, program, environ);
+    if (failed != 0) {
+        throw std::runtime_error(std::string("cannot start ") + program[0] + ": " + std::strerror(failed));
+    }
+    return pid;
+}
+
+void stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+double share_of_one_core(pid_t pid, std::chrono::milliseconds span) {
+    const auto before = bench::cpu_time(pid);
+    std::this_thread::sleep_for(span);
+    const auto used = bench::cpu_time(pid) - before;
+    return 100.0 * std::chrono::duration<double>(used) / span;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse(argc, argv);
+    bench::PaintWatch watch(options.width, options.height, bench::read_ppm(options.patch, options.left, options.top));
+    const Clock::time_point started = Clock::now();
+    const pid_t pid = launch(options.program);
+    if (!watch.wait_until_painted(started + give_up_after)) {
+        stop(pid);
+        std::fprintf(stderr, "%s: the window never showed the expected pixels\n", options.program[0]);
+        return 1;
+    }
+    const std::chrono::duration<double, std::milli> startup = Clock::now() - started;
+    std::this_thread::sleep_for(options.hold);
+    bench::JsonLine line;
+    line.add("program", options.program[0]).add("startup_ms", startup.count());
+    if (options.idle_span.count() > 0) {
+        line.add("idle_cpu_percent", share_of_one_core(pid, options.idle_span));
+    }
+    line.add("peak_rss_kib", bench::peak_resident_kib(pid));
+    stop(pid);
+    line.print();
+    return 0;
+}

@@ -1,0 +1,249 @@
+#!/usr/bin/python3
+"""Measures the viewer's speed and size and prints one markdown table (scripts/bench).
+
+Every figure comes from a run made here and now: Google Benchmark for the handlers and
+the start-up work, harnesses that run the real window on Qt's offscreen platform and under
+a private Xvfb, and a probe that starts the real program and watches its window from outside.
+"""
+
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from overview_patch import write_overview_patch, write_plain_patch
+from x_server import XServer
+
+ROOT = Path(__file__).resolve().parent.parent
+EMPTY_WINDOW_COLOUR = (0x33, 0x66, 0xCC)  # the background bench/empty_window.cpp shows
+WINDOW_SIZE = "1000x460"
+PICTURES_BYTES = 25 * 1000 * 500 * 4  # the 25 pictures as the screen paints them
+SLACK_BYTES = 10 * 1024 * 1024
+TICK_SPANS_MS = {1: 3000, 10: 3000, 500: 10000}
+IDLE_SPAN_MS = 10000
+HOLD_MS = 1000  # how long a started program runs on before its memory is read
+
+
+def run_json_line(command, env):
+    """Runs a harness and returns the JSON object on the last line it prints."""
+    result = subprocess.run(command, env=env, capture_output=True, text=True, check=True, timeout=300)
+    return json.loads(result.stdout.strip().splitlines()[-1])
+
+
+def run_json_document(command, env):
+    """Runs a program that prints one JSON document and returns it."""
+    result = subprocess.run(command, env=env, capture_output=True, text=True, check=True, timeout=600)
+    return json.loads(result.stdout)
+
+
+def offscreen_environment():
+    return {**os.environ, "QT_QPA_PLATFORM": "offscreen"}
+
+
+def machine_description():
+    model = next((line.split(":", 1)[1].strip() for line in Path("/proc/cpuinfo").read_text().splitlines()
+                  if line.startswith("model name")), "unknown")
+    return f"{os.cpu_count()} x {model}, Linux {os.uname().release}"
+
+
+def load_average():
+    return " / ".join(f"{value:.2f}" for value in os.getloadavg())
+
+
+def cpu_counters():
+    """The all-CPU line of /proc/stat: user, nice, system, idle, iowait, irq, softirq, steal, ..."""
+    return [int(field) for field in Path("/proc/stat").read_text().splitlines()[0].split()[1:]]
+
+
+def steal_share(before, after):
+    """The share of processor time the hypervisor took away from this machine between two readings."""
+    spent = [b - a for a, b in zip(before, after)]
+    return 100.0 * spent[7] / max(sum(spent[:8]), 1)
+
+
+# --- Google Benchmark ---------------------------------------------------------------
+
+def benchmark_medians(build, env, name_filter, repetitions):
+    """Median real time in nanoseconds of each benchmark the filter selects."""
+    report = run_json_document([str(build / "bench/zazav_bench_costs"), f"--benchmark_filter={name_filter}",
+                            f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true",
+                            "--benchmark_format=json"], env)
+    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+    # A single repetition reports no aggregates: its one run is its own median.
+    wanted = (lambda entry: entry.get("aggregate_name") == "median") if repetitions > 1 else (lambda entry: True)
+    return {entry["run_name"].removesuffix("/real_time"): entry["real_time"] * scale[entry["time_unit"]]
+            for entry in report["benchmarks"] if wanted(entry)}
+
+
+# --- ticks ----------------------------------------------------------------------------
+
+def tick_runs(build, x_server, repetitions):
+    """For each interval and each place the ticks come from, the run with the median rate."""
+    places = {
+        "bare kernel timer (machine limit)": ([str(build / "bench/zazav_timer_floor")], os.environ.copy()),
+        "window, offscreen": ([str(build / "bench/zazav_tick_rate")], offscreen_environment()),
+        "window, Xvfb": ([str(build / "bench/zazav_tick_rate")], x_server.environment()),
+    }
+    chosen = {}
+    for interval, span in TICK_SPANS_MS.items():
+        runs = {place: [] for place in places}
+        for _ in range(repetitions):
+            for place, (command, env) in places.items():
+                runs[place].append(run_json_line(command + [str(interval), str(span)], env))
+        for place, results in runs.items():
+            ordered = sorted(results, key=lambda run: run["ticks_per_second"])
+            chosen[(interval, place)] = dict(ordered[len(ordered) // 2], all_rates=[r["ticks_per_second"] for r in results])
+    return chosen
+
+
+# --- start-up, memory and idle cost of the real program ---------------------------------
+
+def probe(build, x_server, patch, place, program, idle_span_ms=0):
+    command = [str(build / "bench/zazav_launch_probe"), "--patch", str(patch), "--at", f"{place[0]},{place[1]}",
+               "--size", WINDOW_SIZE, "--hold-ms", str(HOLD_MS)]
+    if idle_span_ms:
+        command += ["--idle-span-ms", str(idle_span_ms)]
+    env = x_server.environment()
+    env.pop("QT_QPA_PLATFORM")
+    return run_json_line(command + ["--", str(program)], env)
+
+
+def program_runs(build, x_server, runs, work):
+    """Starts the viewer and the yardstick window in turn, swapping the order every round."""
+    overview_patch = work / "overview.ppm"
+    overview_place = write_overview_patch(ROOT / "assets/frames/0.bmp", overview_patch)
+    plain_patch = work / "plain.ppm"
+    write_plain_patch(EMPTY_WINDOW_COLOUR, plain_patch)
+    programs = {
+        "viewer": (build / "app/zazav", overview_patch, overview_place),
+        "empty": (build / "bench/zazav_empty_window", plain_patch, (0, 0)),
+    }
+    results = {name: [] for name in programs}
+    for round_number in range(runs):
+        order = list(programs) if round_number % 2 == 0 else list(reversed(programs))
+        for name in order:
+            program, patch, place = programs[name]
+            results[name].append(probe(build, x_server, patch, place, program))
+    idle = {name: probe(build, x_server, patch, place, program, IDLE_SPAN_MS)["idle_cpu_percent"]
+            for name, (program, patch, place) in programs.items()}
+    return results, idle
+
+
+# --- the table --------------------------------------------------------------------------
+
+def verdict(met):
+    return "met" if met else "**missed**"
+
+
+def microseconds(ns):
+    return f"{ns / 1000:.2f} µs" if ns >= 1000 else f"{ns:.1f} ns"
+
+
+def cost_rows(costs, costs_x):
+    rows = []
+    for name, ns in costs.items():
+        if name.startswith("tick/"):
+            rows.append((f"one tick, {name[5:]} (Google Benchmark)", microseconds(ns), "< 1 µs", verdict(ns < 1000)))
+        elif not name.startswith(("load", "build", "repaint")):
+            rows.append((f"one {name.replace('/', ', ')} (Google Benchmark)", microseconds(ns), "", ""))
+    rows.append(("load the overview still (decode + convert)", f"{costs['load_the_overview_still'] / 1e6:.2f} ms", "", ""))
+    rows.append(("build the 25 image controls (parallel)", f"{costs['build_the_image_controls'] / 1e6:.2f} ms", "", ""))
+    rows.append(("one repaint of the picture area, offscreen", microseconds(costs["repaint of the picture area"]), "", ""))
+    rows.append(("one repaint of the picture area, Xvfb", microseconds(costs_x["repaint of the picture area"]), "", ""))
+    return rows
+
+
+def tick_rows(ticks):
+    rows = []
+    for (interval, place), run in ticks.items():
+        target_rate = {1: 990, 10: 99.5}.get(interval)
+        rate = run["ticks_per_second"]
+        late = f"{run['lateness_median_us']:.0f} / {run['lateness_p99_us']:.0f} / {run['lateness_max_us']:.0f} µs"
+        rates = ", ".join(f"{r:.1f}" for r in run["all_rates"])
+        measured = f"{rate:.1f}/s (runs: {rates}); lateness median / p99 / max {late}"
+        if target_rate is None:
+            target, met = "", ""
+        else:
+            target = f">= {target_rate}/s, p99 < 1000 µs"
+            met = verdict(rate >= target_rate and run["lateness_p99_us"] < 1000)
+        rows.append((f"ticks at {interval} ms over {run['span_ms'] / 1000:.0f} s, {place}", measured, target, met))
+    for (interval, place), run in ticks.items():
+        if interval == 1 and "window" in place:
+            rows.append((f"tick handler in the live loop at 1 ms, {place}: mean / p99; first tick after a paint; "
+                         "other ticks (each incl. two clock reads)",
+                         f"{microseconds(run['handler_mean_ns'])} / {microseconds(run['handler_p99_ns'])}; "
+                         f"{microseconds(run['handler_after_paint_mean_ns'])}; "
+                         f"{microseconds(run['handler_between_paints_mean_ns'])}", "", ""))
+            rows.append((f"repaints per second at 1 ms, {place}", f"{run['repaints_per_second']:.1f}/s", "", ""))
+    for (interval, place), run in ticks.items():
+        if interval == 500 and "window" in place:
+            rows.append((f"CPU at 500 ms, in-process harness, {place}", f"{run['cpu_percent']:.2f} % of one core", "", ""))
+    return rows
+
+
+def program_rows(results, idle):
+    viewer_start = statistics.median(r["startup_ms"] for r in results["viewer"])
+    empty_start = statistics.median(r["startup_ms"] for r in results["empty"])
+    ratio = viewer_start / empty_start
+    viewer_rss = statistics.median(r["peak_rss_kib"] for r in results["viewer"]) * 1024
+    empty_rss = statistics.median(r["peak_rss_kib"] for r in results["empty"]) * 1024
+    budget = empty_rss + PICTURES_BYTES + SLACK_BYTES
+    runs = len(results["viewer"])
+    mib = 1024 * 1024
+    return [
+        (f"start-up to the overview still, Xvfb (median of {runs})", f"{viewer_start:.1f} ms", "", ""),
+        (f"start-up of the empty Qt window, Xvfb (median of {runs})", f"{empty_start:.1f} ms", "", ""),
+        ("start-up ratio, viewer / empty window", f"{ratio:.2f} x", "<= 1.30 x", verdict(ratio <= 1.3)),
+        ("peak RSS (VmHWM) of the viewer", f"{viewer_rss / mib:.1f} MiB", f"<= {budget / mib:.1f} MiB",
+         verdict(viewer_rss <= budget)),
+        ("peak RSS (VmHWM) of the empty Qt window", f"{empty_rss / mib:.1f} MiB", "", ""),
+        (f"idle CPU at 500 ms, the real viewer over {IDLE_SPAN_MS / 1000:.0f} s, Xvfb", f"{idle['viewer']:.2f} % of one core",
+         "< 1 %", verdict(idle["viewer"] < 1)),
+        ("idle CPU of the empty Qt window, same span", f"{idle['empty']:.2f} % of one core", "", ""),
+    ]
+
+
+def print_table(rows):
+    print("| figure | measured | target | |")
+    print("|---|---|---|---|")
+    for row in rows:
+        print("| " + " | ".join(row) + " |")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", type=Path, required=True, help="a Release build tree")
+    parser.add_argument("--repetitions", type=int, default=3, help="runs of each tick measurement")
+    parser.add_argument("--startups", type=int, default=15, help="start-ups of each program")
+    parser.add_argument("--benchmark-repetitions", type=int, default=5)
+    options = parser.parse_args()
+
+    load_before = load_average()
+    counters_before = cpu_counters()
+    started = time.strftime("%Y-%m-%d %H:%M %Z")
+    with XServer() as x_server, tempfile.TemporaryDirectory(prefix="zazav-bench-") as work:
+        costs = benchmark_medians(options.build, offscreen_environment(), ".", options.benchmark_repetitions)
+        costs_x = benchmark_medians(options.build, x_server.environment(), "^repaint", options.benchmark_repetitions)
+        ticks = tick_runs(options.build, x_server, options.repetitions)
+        results, idle = program_runs(options.build, x_server, options.startups, Path(work))
+
+    raw = {"costs_ns": costs, "costs_xvfb_ns": costs_x, "ticks": [dict(run, place=place) for (_, place), run in ticks.items()],
+           "programs": results, "idle_cpu_percent": idle}
+    (options.build / "bench-results.json").write_text(json.dumps(raw, indent=1))
+    print(f"Command: `scripts/bench` (Release build in `{options.build}`), {started}; "
+          f"every run's figures in `{options.build / 'bench-results.json'}`")
+    print()
+    print(f"Machine: {machine_description()}; load average before {load_before}, after {load_average()}; "
+          f"CPU time taken by the hypervisor (steal) during the run: {steal_share(counters_before, cpu_counters()):.2f} %")
+    print()
+    print_table(cost_rows(costs, costs_x) + tick_rows(ticks) + program_rows(results, idle))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
