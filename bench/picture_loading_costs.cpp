@@ -12,16 +12,20 @@ namespace {
 void load_the_overview_still(benchmark::State& state) {
     const platform::ImageArraySettings images = standard_description().images;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::load_picture(images.picture_sources.front(), 1000, 500));
+        benchmark::DoNotOptimize(platform::PictureFile::check(images.picture_sources.front(), 1000, 500).convert_for_screen());
     }
 }
 BENCHMARK(load_the_overview_still)->Unit(benchmark::kMillisecond);
 
-// All 25, on as many threads as the machine has, as the window builds them.
+// All 25 as the window builds them and activation then takes them: checked
+// on the calling thread, converted on half the cores.
 void build_the_image_controls(benchmark::State& state) {
     const platform::ImageArraySettings images = standard_description().images;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::ImageArray(images));
+        const platform::ImageArray array(images);
+        for (std::int16_t i = 0; i < array.count(); ++i) {
+            benchmark::DoNotOptimize(array(i).picture());
+        }
     }
 }
 BENCHMARK(build_the_image_controls)->Unit(benchmark::kMillisecond)->UseRealTime();

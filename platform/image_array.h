@@ -3,6 +3,8 @@
 #include "platform/picture.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,17 @@ private:
     Picture picture_;
 };
 
-// A control array of hidden image controls told apart by a 16-bit index. All
-// pictures are decoded once, in parallel, when the array is built; a picture
-// that cannot be loaded stops the program there, naming it.
+// A control array of hidden image controls told apart by a 16-bit index.
+// Every picture is read and checked when the array is built, so a picture
+// that cannot be used stops the program there, naming it, before anything is
+// shown. Converting the pictures for the screen goes on in the background,
+// the lowest index first; taking an element waits for its picture only.
 class ImageArray {
 public:
     explicit ImageArray(const ImageArraySettings& settings);
+    ~ImageArray();
+    ImageArray(const ImageArray&) = delete;
+    ImageArray& operator=(const ImageArray&) = delete;
 
     // The element with this index; an index that names no element is a failure.
     const Image& operator()(std::int16_t index) const;
@@ -38,7 +45,11 @@ public:
     std::int16_t count() const { return static_cast<std::int16_t>(images_.size()); }
 
 private:
-    std::vector<Image> images_;
+    class Conversion;
+
+    std::vector<std::string> sources_;
+    std::unique_ptr<Conversion> conversion_;
+    mutable std::vector<std::optional<Image>> images_;  // filled as each is first taken
 };
 
 }  // namespace platform

@@ -35,9 +35,8 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent, const PictureBoxSettings& se
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
-    repaint_timer_.setSingleShot(true);
-    QObject::connect(&repaint_timer_, &QTimer::timeout, this, [this] { update(); });
-    since_last_paint_.start();
+    frame_clock_.setInterval(frame_period_ms(*this));
+    QObject::connect(&frame_clock_, &QTimer::timeout, this, [this] { on_frame(); });
 }
 
 void PictureBoxWidget::set_picture(const Picture& picture) {
@@ -48,15 +47,24 @@ void PictureBoxWidget::set_picture(const Picture& picture) {
 // However often the picture changes, the screen is painted at most once per
 // display frame: a tick only hands over a reference.
 void PictureBoxWidget::schedule_repaint() {
-    if (repaint_timer_.isActive()) {
+    if (frame_clock_.isActive()) {
+        changed_since_paint_ = true;
         return;
     }
-    const auto waited = static_cast<int>(since_last_paint_.elapsed());
-    repaint_timer_.start(std::max(0, frame_period_ms(*this) - waited));
+    update();
+    frame_clock_.start();
+}
+
+void PictureBoxWidget::on_frame() {
+    if (!changed_since_paint_) {
+        frame_clock_.stop();
+        return;
+    }
+    changed_since_paint_ = false;
+    update();
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
-    since_last_paint_.restart();
     QPainter painter(this);
     if (const PictureData* shown = picture_.data()) {
         painter.drawImage(0, 0, shown->screen_image);

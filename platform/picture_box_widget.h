@@ -3,7 +3,6 @@
 #include "platform/picture.h"
 #include "platform/picture_box.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,7 +30,7 @@ protected:
 
 private:
     void schedule_repaint();
-    void repaint_now();
+    void on_frame();
 
     float user_x(double pixel_x) const;
     float user_y(double pixel_y) const;
@@ -45,8 +44,10 @@ private:
     // clears it, so its release raises no second Click.
     bool click_pending_ = false;
 
-    QElapsedTimer since_last_paint_;
-    QTimer repaint_timer_;
+    // Runs while the picture keeps changing: the first change paints at once,
+    // later ones wait for the next frame, and a frame with no change stops it.
+    QTimer frame_clock_;
+    bool changed_since_paint_ = false;
 };
 
 }  // namespace platform

@@ -41,6 +41,11 @@ public:
         return low | (static_cast<std::uint32_t>(u16(what)) << 16);
     }
     std::int32_t i32(const char* what) { return static_cast<std::int32_t>(u32(what)); }
+    std::span<const std::byte> bytes(std::size_t count, const char* what) {
+        const std::size_t start = position_;
+        skip(count, what);
+        return bytes_.subspan(start, count);
+    }
     void skip(std::size_t count, const char* what) {
         if (count > bytes_.size() - position_) {
             reject(std::string("file cut short in the ") + what);
@@ -103,28 +108,31 @@ Header read_header(ByteReader& in) {
     return header;
 }
 
-void read_palette(ByteReader& in, std::uint32_t colours, DecodedBitmap& bitmap) {
-    bitmap.palette.fill(0xFF000000u);
+std::array<std::uint32_t, 256> read_palette(ByteReader& in, std::uint32_t colours) {
+    std::array<std::uint32_t, 256> palette;
+    palette.fill(0xFF000000u);
     for (std::uint32_t i = 0; i < colours; ++i) {
         const std::uint32_t blue = in.u8("palette");
         const std::uint32_t green = in.u8("palette");
         const std::uint32_t red = in.u8("palette");
         in.u8("palette");
-        bitmap.palette[i] = 0xFF000000u | (red << 16) | (green << 8) | blue;
+        palette[i] = 0xFF000000u | (red << 16) | (green << 8) | blue;
     }
+    return palette;
 }
 
-// Walks the RLE8 stream. Rows are stored bottom-up; `row` counts stored rows.
+// Walks the RLE8 stream. Rows are stored bottom-up; `row_` counts stored rows.
 class Rle8Decoder {
 public:
-    Rle8Decoder(ByteReader& in, DecodedBitmap& bitmap) : in_(in), bitmap_(bitmap) {}
+    Rle8Decoder(const Rle8Bitmap& bitmap, Rle8Sink& sink) : in_(bitmap.stream), bitmap_(bitmap), sink_(sink) {}
 
     void run() {
         for (;;) {
             const std::uint8_t count = in_.u8("pixel data (no end-of-bitmap code)");
             const std::uint8_t value = in_.u8("pixel data (no end-of-bitmap code)");
             if (count > 0) {
-                fill(count, value);
+                claim(count);
+                sink_.fill(top_down_row(), column_ - count, count, value);
             } else if (value == 0) {
                 end_of_line();
             } else if (value == 1) {
@@ -138,18 +146,10 @@ public:
     }
 
 private:
-    void fill(std::uint8_t count, std::uint8_t index) {
-        std::uint8_t* out = claim(count);
-        std::fill(out, out + count, index);
-    }
     void absolute(std::uint8_t count) {
-        std::uint8_t* out = claim(count);
-        for (int i = 0; i < count; ++i) {
-            out[i] = in_.u8("pixel data");
-        }
-        if (count % 2 != 0) {
-            in_.u8("pixel data");  // runs are padded to a whole word
-        }
+        claim(count);
+        // Runs are padded to a whole word.
+        sink_.copy(top_down_row(), column_ - count, in_.bytes(count + count % 2, "pixel data").first(count));
     }
     void end_of_line() {
         if (row_ >= bitmap_.height) {
@@ -165,51 +165,78 @@ private:
             reject("delta code moves outside the picture");
         }
     }
-    // The place for the next `count` pixels of the current row, checked.
-    std::uint8_t* claim(int count) {
+    // Checks that the next `count` pixels fit the current row and moves past them.
+    void claim(int count) {
         if (row_ >= bitmap_.height) {
             reject("pixel data past the last row");
         }
         if (column_ + count > bitmap_.width) {
             reject("run past the end of row " + std::to_string(row_));
         }
-        const int top_down_row = bitmap_.height - 1 - row_;
-        std::uint8_t* out = bitmap_.pixels.data() + static_cast<std::size_t>(top_down_row) * static_cast<std::size_t>(bitmap_.width) +
-                            static_cast<std::size_t>(column_);
         column_ += count;
-        return out;
     }
+    int top_down_row() const { return bitmap_.height - 1 - row_; }
 
-    ByteReader& in_;
-    DecodedBitmap& bitmap_;
+    ByteReader in_;
+    const Rle8Bitmap& bitmap_;
+    Rle8Sink& sink_;
     int row_ = 0;
     int column_ = 0;
 };
 
+// Keeps the palette indices themselves.
+class IndexSink : public Rle8Sink {
+public:
+    explicit IndexSink(DecodedBitmap& bitmap) : bitmap_(bitmap) {}
+
+    void fill(int row, int column, int count, std::uint8_t index) override {
+        std::fill_n(at(row, column), count, index);
+    }
+    void copy(int row, int column, std::span<const std::byte> indices) override {
+        std::transform(indices.begin(), indices.end(), at(row, column), [](std::byte b) { return static_cast<std::uint8_t>(b); });
+    }
+
+private:
+    std::uint8_t* at(int row, int column) {
+        return bitmap_.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap_.width) +
+               static_cast<std::size_t>(column);
+    }
+    DecodedBitmap& bitmap_;
+};
+
 }  // namespace
 
-DecodedBitmap decode_rle8_bitmap(std::span<const std::byte> file) {
-    ByteReader header_reader(file);
-    const Header header = read_header(header_reader);
-    DecodedBitmap bitmap;
+Rle8Bitmap read_rle8_bitmap(std::span<const std::byte> file) {
+    ByteReader in(file);
+    const Header header = read_header(in);
+    Rle8Bitmap bitmap;
     bitmap.width = header.width;
     bitmap.height = header.height;
-    read_palette(header_reader, header.colours_used, bitmap);
-
-    if (header.pixel_offset < header_reader.position() || header.pixel_offset > file.size()) {
+    bitmap.palette = read_palette(in, header.colours_used);
+    if (header.pixel_offset < in.position() || header.pixel_offset > file.size()) {
         reject("pixel data offset outside the file");
     }
-    std::span<const std::byte> stream = file.subspan(header.pixel_offset);
+    bitmap.stream = file.subspan(header.pixel_offset);
     if (header.image_size != 0) {
-        if (header.image_size > stream.size()) {
+        if (header.image_size > bitmap.stream.size()) {
             reject("file cut short: pixel data smaller than its stated size");
         }
-        stream = stream.first(header.image_size);
+        bitmap.stream = bitmap.stream.first(header.image_size);
     }
-    bitmap.pixels.assign(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height), 0);
-    ByteReader stream_reader(stream);
-    Rle8Decoder(stream_reader, bitmap).run();
     return bitmap;
+}
+
+void decode_rle8_stream(const Rle8Bitmap& bitmap, Rle8Sink& sink) {
+    Rle8Decoder(bitmap, sink).run();
+}
+
+DecodedBitmap decode_rle8_bitmap(std::span<const std::byte> file) {
+    const Rle8Bitmap bitmap = read_rle8_bitmap(file);
+    DecodedBitmap decoded{bitmap.width, bitmap.height, bitmap.palette, {}};
+    decoded.pixels.assign(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height), 0);
+    IndexSink sink(decoded);
+    decode_rle8_stream(bitmap, sink);
+    return decoded;
 }
 
 }  // namespace platform
