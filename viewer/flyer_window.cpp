@@ -27,16 +27,17 @@ void Zidade_Dudiz::show() {
     form.show();
 }
 
-void Zidade_Dudiz::store_frame(int index, const platform::Picture& picture) {
+std::size_t Zidade_Dudiz::checked_frame_index(int index) const {
     if (index < 0 || index >= static_cast<int>(frames.size())) {
         platform::run_time::fail("frame index " + std::to_string(index) + " out of range");
     }
-    frames[static_cast<std::size_t>(index)] = picture;
+    return static_cast<std::size_t>(index);
+}
+
+void Zidade_Dudiz::store_frame(int index, const platform::Picture& picture) {
+    frames[checked_frame_index(index)] = picture;
 }
 
 const platform::Picture& Zidade_Dudiz::frame(int index) const {
-    if (index < 0 || index >= static_cast<int>(frames.size())) {
-        platform::run_time::fail("frame index " + std::to_string(index) + " out of range");
-    }
-    return frames[static_cast<std::size_t>(index)];
+    return frames[checked_frame_index(index)];
 }

@@ -9,6 +9,7 @@
 #include "viewer/window_description.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The program's one window. It holds the playback state and the handlers that
@@ -62,6 +63,8 @@ public:
 
 private:
     void connect_handlers();
+    // Every index is tested before an entry is touched.
+    std::size_t checked_frame_index(int index) const;
     void store_frame(int index, const platform::Picture& picture);
     const platform::Picture& frame(int index) const;
 

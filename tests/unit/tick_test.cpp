@@ -116,3 +116,17 @@ TEST_F(TickSequences, StepConsumedUnderTheStillLeavesTheLoopAtPicture7) {
 }
 
 }  // namespace
+
+namespace {
+
+using TickDeathTest = ActivatedWindow;
+
+// Only a broken invariant could take the index out of the table; the tick
+// then reports it rather than read outside.
+TEST_F(TickDeathTest, IndexOutsideTheFrameTableIsAFailure) {
+    window.l = 30;
+    window.n = 0;
+    EXPECT_EXIT(window.Timer1_Timer(), testing::ExitedWithCode(1), "frame index 31 out of range");
+}
+
+}  // namespace
