@@ -2,6 +2,7 @@
 
 #include "platform/form_widget.h"
 #include "platform/twips.h"
+#include "platform/window_loss_watch.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -64,7 +65,8 @@ Form::Form(const FormSettings& settings)
           if (on_activate) {
               on_activate();
           }
-      })) {
+      })),
+      loss_watch_(std::make_unique<WindowLossWatch>(*widget_)) {
     widget_->setWindowFlags(fixed_window_flags);
     widget_->setWindowTitle(QString::fromLatin1(settings.caption.data(), static_cast<qsizetype>(settings.caption.size())));
     widget_->setFixedSize(twips_to_pixels(settings.client_width_twips), twips_to_pixels(settings.client_height_twips));

@@ -7,6 +7,7 @@
 namespace platform {
 
 class FormWidget;
+class WindowLossWatch;
 
 // What the window description says of a top-level window.
 struct FormSettings {
@@ -17,7 +18,8 @@ struct FormSettings {
 
 // A top-level window with a caption and a fixed single border: the user cannot
 // resize it, and its caption bar has no control box, no minimise and no
-// maximise button. It raises Activate once, when it first becomes active.
+// maximise button. It raises Activate once, when it first becomes active. The
+// program ends when another program destroys the window.
 class Form {
 public:
     explicit Form(const FormSettings& settings);
@@ -34,6 +36,7 @@ public:
 
 private:
     std::unique_ptr<FormWidget> widget_;
+    std::unique_ptr<WindowLossWatch> loss_watch_;
 };
 
 }  // namespace platform

@@ -19,6 +19,7 @@ struct PictureBoxSettings {
     int height_twips = 0;
     float scale_width = 0;   // the user scale: x runs from 0 to scale_width across the inner area
     float scale_height = 0;  // and y from 0 to scale_height down it
+    bool input_enabled = true;  // off: no event is raised until input is switched on
 };
 
 // The events a picture box raises, with their arguments as handlers receive them.

@@ -27,7 +27,11 @@ int frame_period_ms(const QWidget& widget) {
 }  // namespace
 
 PictureBoxWidget::PictureBoxWidget(QWidget* parent, const PictureBoxSettings& settings, PictureBoxEvents& events)
-    : QWidget(parent), events_(events), scale_width_(settings.scale_width), scale_height_(settings.scale_height) {
+    : QWidget(parent),
+      events_(events),
+      scale_width_(settings.scale_width),
+      scale_height_(settings.scale_height),
+      input_enabled_(settings.input_enabled) {
     setGeometry(twips_to_pixels(settings.left_twips), twips_to_pixels(settings.top_twips), twips_to_pixels(settings.width_twips),
                 twips_to_pixels(settings.height_twips));
     // Everything visible is painted each time, so Qt need not erase first.

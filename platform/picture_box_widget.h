@@ -39,7 +39,7 @@ private:
     float scale_width_;
     float scale_height_;
     Picture picture_;
-    bool input_enabled_ = true;
+    bool input_enabled_;
     // Set by the press that starts a click; a double-click's second press
     // clears it, so its release raises no second Click.
     bool click_pending_ = false;

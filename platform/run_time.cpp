@@ -18,6 +18,12 @@ constexpr int failure_status = 1;
     std::_Exit(status);
 }
 
+[[noreturn]] void fail_saying(std::string_view kind, std::string_view what) {
+    std::fprintf(stderr, "zazav: %.*s%.*s\n", static_cast<int>(kind.size()), kind.data(), static_cast<int>(what.size()),
+                 what.data());
+    leave(failure_status);
+}
+
 }  // namespace
 
 void service_pending_events() {
@@ -28,9 +34,12 @@ void end_program() {
     leave(EXIT_SUCCESS);
 }
 
+void refuse_to_start(std::string_view why) {
+    fail_saying("", why);
+}
+
 void fail(std::string_view what) {
-    std::fprintf(stderr, "zazav: run-time error: %.*s\n", static_cast<int>(what.size()), what.data());
-    leave(failure_status);
+    fail_saying("run-time error: ", what);
 }
 
 }  // namespace platform::run_time

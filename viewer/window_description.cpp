@@ -28,7 +28,10 @@ WindowDescription standard_description() {
     description.window = {caption(), 15000, 6900};
     // The scale is stored as these exact single-precision values, a few units
     // in the last place above 14.955 and 14.925.
-    description.picture_area = {0, 0, 15255, 11535, std::bit_cast<float>(0x416F47B1u), std::bit_cast<float>(0x416ECCD1u)};
+    // Input stays off until activation switches it on: a command taken in
+    // before the start values are set would make a tick divide by the empty
+    // loop length.
+    description.picture_area = {0, 0, 15255, 11535, std::bit_cast<float>(0x416F47B1u), std::bit_cast<float>(0x416ECCD1u), false};
     description.timer_interval_ms = 500;
     description.images = {15000, 7500, frame_sources()};
     return description;

@@ -13,6 +13,7 @@ void expect_empty(const platform::Int16State& variable, const char* name) {
 TEST(Activation, StoresTheStartValuesAndShowsTheOverviewStill) {
     Zidade_Dudiz window;
     EXPECT_TRUE(window.Picture1.picture().empty()) << "no picture before activation";
+    EXPECT_FALSE(window.Picture1.input_enabled()) << "no input before activation";
     window.Form_Activate();
 
     EXPECT_EQ(window.n.get(), 1);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace platform {
+
+// Where the user asked for the window to be shown: Qt's platform plugin and,
+// for X, the display. Read the way Qt reads them: the -platform option before
+// QT_QPA_PLATFORM, the -display option before DISPLAY.
+struct DisplayRequest {
+    std::string platform;               // empty: Qt's default, the X display
+    std::optional<std::string> display; // none: no display named anywhere
+};
+
+DisplayRequest requested_display(std::span<const std::string> arguments, const char* qt_qpa_platform, const char* display);
+
+// One line for a user whose display could not be opened, naming what was tried.
+std::string cannot_open(const DisplayRequest& request);
+
+}  // namespace platform
