@@ -42,7 +42,9 @@ class RunningViewer:
         if self.process.poll() is not None:
             raise AssertionError(f"the viewer ended before showing a window, status "
                                  f"{self.process.returncode}: {self.stderr_text()}")
-        found = self.session.run(["xdotool", "search", "--onlyvisible", "--pid",
+        # Without --all xdotool takes a window that meets either condition: another
+        # viewer's window by its name, or a nameless one of this process.
+        found = self.session.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
                                   str(self.process.pid), "--name", "Vorkel Opposed Piston"],
                                  check=False).split()
         return int(found[0]) if found else None
