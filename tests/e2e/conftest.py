@@ -62,12 +62,17 @@ def desktop(request):
 
 @pytest.fixture
 def launch(desktop, viewer_binary, frame_library):
-    """Starts a viewer with the pointer parked first; every viewer started is ended afterwards."""
+    """Starts a viewer with the pointer parked first; every viewer started is ended afterwards.
+
+    arguments and env (in place of the desktop's environment) go to the viewer's process.
+    """
     started = []
 
-    def start(pointer=SCREEN_CORNER, binary=viewer_binary, capture_stdout=False):
+    def start(pointer=SCREEN_CORNER, binary=viewer_binary, capture_stdout=False, arguments=(),
+              env=None):
         desktop.run(["xdotool", "mousemove", str(pointer[0]), str(pointer[1])])
-        viewer = RunningViewer(desktop, str(binary), desktop.grabber, frame_library, capture_stdout)
+        viewer = RunningViewer(desktop, [str(binary), *arguments], desktop.grabber,
+                               frame_library, capture_stdout, env)
         started.append(viewer)
         viewer.wait_for_window()
         return viewer

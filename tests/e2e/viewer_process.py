@@ -8,6 +8,7 @@ import math
 import subprocess
 import tempfile
 import time
+from dataclasses import dataclass
 
 from frame_library import VISIBLE_HEIGHT, VISIBLE_WIDTH
 from waiting import WaitTimeout, wait_until
@@ -19,8 +20,34 @@ TICK = 0.5              # the timer's interval until the mouse sets another
 PICTURE_TIMEOUT = 1.5   # three ticks: time enough for one tick to show its picture
 
 
+@dataclass(frozen=True)
+class Ending:
+    status: int
+    stderr: str
+
+    @property
+    def lines(self):
+        """The lines of stderr that say something."""
+        return [line for line in self.stderr.splitlines() if line.strip()]
+
+
+def run_to_its_end(command, env, timeout):
+    """Runs the viewer where it must not get as far as a window, and gives how it ended;
+    fails if it still runs timeout seconds later."""
+    with tempfile.TemporaryDirectory(prefix="zazav-run-") as cwd:
+        try:
+            done = subprocess.run(command, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                  timeout=timeout, check=False)
+        except subprocess.TimeoutExpired as running:
+            said = (running.stderr or b"").decode(errors="replace")[:500]
+            raise AssertionError(f"the viewer still runs {timeout} s later; "
+                                 f"stderr: {said}") from None
+    return Ending(done.returncode, done.stderr.decode(errors="replace"))
+
+
 class RunningViewer:
-    def __init__(self, session, binary, grabber, library, capture_stdout=False):
+    def __init__(self, session, command, grabber, library, capture_stdout=False, env=None):
         self.session = session
         self._grabber = grabber
         self._library = library
@@ -28,7 +55,8 @@ class RunningViewer:
         self._cwd = tempfile.TemporaryDirectory(prefix="zazav-run-")
         self._stderr = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen(
-            [binary], env=session.env, cwd=self._cwd.name, stdin=subprocess.DEVNULL,
+            command, env=session.env if env is None else env, cwd=self._cwd.name,
+            stdin=subprocess.DEVNULL,
             stdout=subprocess.PIPE if capture_stdout else subprocess.DEVNULL,
             stderr=self._stderr, text=capture_stdout, start_new_session=True)
         self.shown = None               # the last picture seen on the screen

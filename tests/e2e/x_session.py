@@ -55,6 +55,12 @@ def stop_process(process, grace=3.0):
             process.wait(timeout=grace)
 
 
+def without_display(env):
+    """The environment with no display named in it and no platform chosen."""
+    left_out = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}
+    return {name: value for name, value in env.items() if name not in left_out}
+
+
 class XSession:
     """One X display for the tests; with_openbox adds a window manager."""
 
@@ -62,11 +68,14 @@ class XSession:
         self.with_openbox = with_openbox
         self._processes = []
         self._config_dir = tempfile.TemporaryDirectory(prefix="zazav-e2e-")
+        # A desktop session has a private runtime directory; without one Qt warns on stderr,
+        # where the tests read the program's own messages.
+        runtime_dir = Path(self._config_dir.name) / "runtime"
+        runtime_dir.mkdir(mode=0o700)
         server, self.display = _start_xvfb()
         self._processes.append(server)
-        self.env = {**os.environ, "DISPLAY": self.display}
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env = {**without_display(os.environ), "DISPLAY": self.display,
+                    "XDG_RUNTIME_DIR": str(runtime_dir)}
         self.grabber = None
         try:
             if with_openbox:
