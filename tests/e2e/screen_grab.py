@@ -13,6 +13,13 @@ _ALL_PLANES = ctypes.c_ulong(0xFFFFFFFF)
 _Z_PIXMAP = 2
 _LSB_FIRST = 0
 
+# How Pillow unpacks the pixel formats of the screens the tests run on: 24-bit TrueColor
+# and 16-bit (5/6/5) TrueColor, both least significant byte first.
+_RAW_MODES = {
+    (32, _LSB_FIRST, 0xFF0000, 0x00FF00, 0x0000FF): "BGRX",
+    (16, _LSB_FIRST, 0xF800, 0x07E0, 0x001F): "BGR;16",
+}
+
 
 class _XImage(ctypes.Structure):
     _fields_ = [
@@ -96,9 +103,10 @@ class ScreenGrabber:
 
 
 def _to_pillow(image):
-    if (image.bits_per_pixel, image.byte_order, image.red_mask, image.blue_mask) != (
-            32, _LSB_FIRST, 0xFF0000, 0x0000FF):
-        raise RuntimeError("the harness reads 24-bit TrueColor screens only")
+    layout = (image.bits_per_pixel, image.byte_order, image.red_mask, image.green_mask,
+              image.blue_mask)
+    if layout not in _RAW_MODES:
+        raise RuntimeError(f"the harness reads 24- and 16-bit TrueColor screens only, not {layout}")
     data = ctypes.string_at(image.data, image.bytes_per_line * image.height)
-    return Image.frombuffer("RGB", (image.width, image.height), data, "raw", "BGRX",
+    return Image.frombuffer("RGB", (image.width, image.height), data, "raw", _RAW_MODES[layout],
                             image.bytes_per_line, 1)
