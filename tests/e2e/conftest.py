@@ -76,17 +76,19 @@ def desktop(request):
 def launch(desktop, viewer_binary, frame_library):
     """Starts a viewer with the pointer parked first; every viewer started is ended afterwards.
 
-    arguments and env (in place of the desktop's environment) go to the viewer's process.
+    arguments and env (in place of the desktop's environment) go to the viewer's process;
+    find_window=False gives the viewer back before its window is there.
     """
     started = []
 
     def start(pointer=SCREEN_CORNER, binary=viewer_binary, capture_stdout=False, arguments=(),
-              env=None):
+              env=None, find_window=True):
         desktop.run(["xdotool", "mousemove", str(pointer[0]), str(pointer[1])])
         viewer = RunningViewer(desktop, [str(binary), *arguments], desktop.grabber,
                                frame_library.at_depth(desktop.depth), capture_stdout, env)
         started.append(viewer)
-        viewer.wait_for_window()
+        if find_window:
+            viewer.wait_for_window()
         return viewer
 
     yield start

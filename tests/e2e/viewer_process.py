@@ -206,6 +206,15 @@ class RunningViewer:
     def window_exists(self):
         return self.session.run(["xwininfo", "-id", str(self.window_id)], check=False) != ""
 
+    def assert_runs_on(self, seconds):
+        """Fails at once if the process ends within the next seconds."""
+        try:
+            status = self.process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return
+        raise AssertionError(f"the viewer ended by itself with status {status}: "
+                             f"{self.stderr_text()}")
+
     def wait_for_clean_exit(self, timeout=5.0):
         try:
             status = self.process.wait(timeout=timeout)
