@@ -1,5 +1,6 @@
-"""Fixtures: private X displays (with openbox and without a window manager), the decoded
-pictures, and viewers started as a user starts them, always ended when a test is done."""
+"""Fixtures: private X displays (with openbox and without a window manager, and screens of
+fewer bits per pixel), the decoded pictures, and viewers started as a user starts them, always
+ended when a test is done."""
 
 import os
 from pathlib import Path
@@ -38,8 +39,8 @@ def frame_library():
     return library
 
 
-def _x_session(with_openbox):
-    session = XSession(with_openbox)
+def _x_session(with_openbox, depth=24):
+    session = XSession(with_openbox, depth)
     yield session
     session.close()
 
@@ -54,22 +55,40 @@ def bare_desktop():
     yield from _x_session(with_openbox=False)
 
 
+@pytest.fixture(scope="session")
+def bare_16bit_desktop():
+    yield from _x_session(with_openbox=False, depth=16)
+
+
+@pytest.fixture(scope="session")
+def bare_8bit_desktop():
+    yield from _x_session(with_openbox=False, depth=8)
+
+
 @pytest.fixture
 def desktop(request):
-    """openbox unless a test asks for "bare" (no window manager) through indirect parametrisation."""
+    """openbox unless a test asks for another, such as "bare" (no window manager), through
+    indirect parametrisation."""
     return request.getfixturevalue(f"{getattr(request, 'param', 'openbox')}_desktop")
 
 
 @pytest.fixture
 def launch(desktop, viewer_binary, frame_library):
-    """Starts a viewer with the pointer parked first; every viewer started is ended afterwards."""
+    """Starts a viewer with the pointer parked first; every viewer started is ended afterwards.
+
+    arguments and env (in place of the desktop's environment) go to the viewer's process;
+    find_window=False gives the viewer back before its window is there.
+    """
     started = []
 
-    def start(pointer=SCREEN_CORNER, binary=viewer_binary, capture_stdout=False):
+    def start(pointer=SCREEN_CORNER, binary=viewer_binary, capture_stdout=False, arguments=(),
+              env=None, find_window=True):
         desktop.run(["xdotool", "mousemove", str(pointer[0]), str(pointer[1])])
-        viewer = RunningViewer(desktop, str(binary), desktop.grabber, frame_library, capture_stdout)
+        viewer = RunningViewer(desktop, [str(binary), *arguments], desktop.grabber,
+                               frame_library.at_depth(desktop.depth), capture_stdout, env)
         started.append(viewer)
-        viewer.wait_for_window()
+        if find_window:
+            viewer.wait_for_window()
         return viewer
 
     yield start

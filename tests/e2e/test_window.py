@@ -78,3 +78,13 @@ def test_client_is_centred_without_window_manager(viewer):
 def test_picture_fills_the_client_area_from_its_top_left_pixel(viewer):
     match = viewer.wait_for_picture(0)
     assert match.distance == 0, f"the overview still is not shown pixel for pixel: {match}"
+
+
+def test_two_viewers_on_one_display_are_each_driven_through_their_own_window(launch):
+    # The harness finds a window by its process; a window of the other viewer would take
+    # that viewer's input and screenshots instead.
+    viewers = [launch(), launch()]
+    for viewer in viewers:
+        owner = int(viewer.session.run(["xdotool", "getwindowpid", str(viewer.window_id)]))
+        assert owner == viewer.process.pid, (
+            f"viewer {viewer.process.pid} found window {viewer.window_id}")

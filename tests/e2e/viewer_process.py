@@ -8,6 +8,7 @@ import math
 import subprocess
 import tempfile
 import time
+from dataclasses import dataclass
 
 from frame_library import VISIBLE_HEIGHT, VISIBLE_WIDTH
 from waiting import WaitTimeout, wait_until
@@ -19,8 +20,34 @@ TICK = 0.5              # the timer's interval until the mouse sets another
 PICTURE_TIMEOUT = 1.5   # three ticks: time enough for one tick to show its picture
 
 
+@dataclass(frozen=True)
+class Ending:
+    status: int
+    stderr: str
+
+    @property
+    def lines(self):
+        """The lines of stderr that say something."""
+        return [line for line in self.stderr.splitlines() if line.strip()]
+
+
+def run_to_its_end(command, env, timeout):
+    """Runs the viewer where it must not get as far as a window, and gives how it ended;
+    fails if it still runs timeout seconds later."""
+    with tempfile.TemporaryDirectory(prefix="zazav-run-") as cwd:
+        try:
+            done = subprocess.run(command, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                  timeout=timeout, check=False)
+        except subprocess.TimeoutExpired as running:
+            said = (running.stderr or b"").decode(errors="replace")[:500]
+            raise AssertionError(f"the viewer still runs {timeout} s later; "
+                                 f"stderr: {said}") from None
+    return Ending(done.returncode, done.stderr.decode(errors="replace"))
+
+
 class RunningViewer:
-    def __init__(self, session, binary, grabber, library, capture_stdout=False):
+    def __init__(self, session, command, grabber, library, capture_stdout=False, env=None):
         self.session = session
         self._grabber = grabber
         self._library = library
@@ -28,7 +55,8 @@ class RunningViewer:
         self._cwd = tempfile.TemporaryDirectory(prefix="zazav-run-")
         self._stderr = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen(
-            [binary], env=session.env, cwd=self._cwd.name, stdin=subprocess.DEVNULL,
+            command, env=session.env if env is None else env, cwd=self._cwd.name,
+            stdin=subprocess.DEVNULL,
             stdout=subprocess.PIPE if capture_stdout else subprocess.DEVNULL,
             stderr=self._stderr, text=capture_stdout, start_new_session=True)
         self.shown = None               # the last picture seen on the screen
@@ -42,7 +70,9 @@ class RunningViewer:
         if self.process.poll() is not None:
             raise AssertionError(f"the viewer ended before showing a window, status "
                                  f"{self.process.returncode}: {self.stderr_text()}")
-        found = self.session.run(["xdotool", "search", "--onlyvisible", "--pid",
+        # Without --all xdotool takes a window that meets either condition: another
+        # viewer's window by its name, or a nameless one of this process.
+        found = self.session.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
                                   str(self.process.pid), "--name", "Vorkel Opposed Piston"],
                                  check=False).split()
         return int(found[0]) if found else None
@@ -175,6 +205,15 @@ class RunningViewer:
 
     def window_exists(self):
         return self.session.run(["xwininfo", "-id", str(self.window_id)], check=False) != ""
+
+    def assert_runs_on(self, seconds):
+        """Fails at once if the process ends within the next seconds."""
+        try:
+            status = self.process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return
+        raise AssertionError(f"the viewer ended by itself with status {status}: "
+                             f"{self.stderr_text()}")
 
     def wait_for_clean_exit(self, timeout=5.0):
         try:

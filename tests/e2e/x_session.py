@@ -24,11 +24,11 @@ OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-def _start_xvfb():
+def _start_xvfb(depth):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-         f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
+         f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x{depth}", "-nolisten", "tcp"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
         start_new_session=True)
     os.close(write_end)
@@ -55,18 +55,29 @@ def stop_process(process, grace=3.0):
             process.wait(timeout=grace)
 
 
-class XSession:
-    """One X display for the tests; with_openbox adds a window manager."""
+def without_display(env):
+    """The environment with no display named in it and no platform chosen."""
+    left_out = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}
+    return {name: value for name, value in env.items() if name not in left_out}
 
-    def __init__(self, with_openbox):
+
+class XSession:
+    """One X display for the tests, of the given depth in bits per pixel; with_openbox adds a
+    window manager."""
+
+    def __init__(self, with_openbox, depth=24):
         self.with_openbox = with_openbox
+        self.depth = depth
         self._processes = []
         self._config_dir = tempfile.TemporaryDirectory(prefix="zazav-e2e-")
-        server, self.display = _start_xvfb()
+        # A desktop session has a private runtime directory; without one Qt warns on stderr,
+        # where the tests read the program's own messages.
+        runtime_dir = Path(self._config_dir.name) / "runtime"
+        runtime_dir.mkdir(mode=0o700)
+        server, self.display = _start_xvfb(depth)
         self._processes.append(server)
-        self.env = {**os.environ, "DISPLAY": self.display}
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env = {**without_display(os.environ), "DISPLAY": self.display,
+                    "XDG_RUNTIME_DIR": str(runtime_dir)}
         self.grabber = None
         try:
             if with_openbox:

@@ -1,0 +1,87 @@
+"""The start of the program's life: input that arrives while its window appears, and displays
+it cannot use."""
+
+import time
+
+import pytest
+
+from frame_library import VISIBLE_HEIGHT, VISIBLE_WIDTH
+from map_watch import MapWatch
+from viewer_process import run_to_its_end
+from x_session import without_display
+
+STARTS = 20             # each start is one throw of the race between the input and activation
+INPUT_GAP = 0.003       # seconds between two of the early inputs
+LEFT_BUTTON = 1
+
+
+def move(dx, dy):
+    return lambda watch, x, y: watch.move_pointer(x + dx, y + dy)
+
+
+def button(pressed):
+    return lambda watch, x, y: watch.button(LEFT_BUTTON, pressed)
+
+
+# A hand on the mouse while the window appears under it: movements over the window and a
+# click, in pixels from the middle of the client area.
+EARLY_INPUT = [move(0, 0), move(12, 6), button(pressed=True), button(pressed=False),
+               move(30, 14), move(55, 25)]
+
+
+def give_early_input(watch, window):
+    x, y = watch.to_screen(window, VISIBLE_WIDTH // 2, VISIBLE_HEIGHT // 2)
+    for act in EARLY_INPUT:
+        act(watch, x, y)
+        time.sleep(INPUT_GAP)
+
+
+@pytest.mark.parametrize("desktop", ["bare"], indirect=True)
+def test_input_while_the_window_maps_is_ignored_until_the_program_is_active(launch, desktop):
+    # Without a window manager nothing stands between the map and the first input.
+    for start in range(1, STARTS + 1):
+        with MapWatch(desktop.display) as watch:
+            viewer = launch(find_window=False)
+            watch.act_at_map(viewer.process, lambda window: give_early_input(watch, window),
+                             timeout=20)
+        try:
+            viewer.assert_runs_on(1.0)
+            viewer.wait_for_window()
+            viewer.key("Escape")
+            viewer.wait_for_clean_exit()
+        except AssertionError as failure:
+            raise AssertionError(f"start {start} of {STARTS}: {failure}") from None
+
+
+RUNNING_DISPLAY = object()   # stands for the display of a running Xvfb
+PLATFORM_REFUSED = 'zazav: cannot start the display platform "nosuch"'
+
+# The environment beyond a clean one, the command line, and the one line the program must say.
+# An unknown platform is tried with a working display, so that only the platform is wrong.
+UNUSABLE_DISPLAYS = {
+    "DISPLAY not set": ({}, [], "zazav: cannot open a display: DISPLAY is not set"),
+    "no server at DISPLAY": ({"DISPLAY": ":99999"}, [], 'zazav: cannot open the display ":99999"'),
+    "unknown QT_QPA_PLATFORM": ({"DISPLAY": RUNNING_DISPLAY, "QT_QPA_PLATFORM": "nosuch"}, [],
+                                PLATFORM_REFUSED),
+    "unknown -platform": ({"DISPLAY": RUNNING_DISPLAY}, ["-platform", "nosuch"], PLATFORM_REFUSED),
+}
+
+
+@pytest.mark.parametrize("added, arguments, message", UNUSABLE_DISPLAYS.values(),
+                         ids=UNUSABLE_DISPLAYS.keys())
+def test_without_a_usable_display_the_program_says_so_in_one_line(
+        viewer_binary, bare_desktop, added, arguments, message):
+    env = without_display(bare_desktop.env)
+    env.update({name: bare_desktop.display if value is RUNNING_DISPLAY else value
+                for name, value in added.items()})
+    ending = run_to_its_end([str(viewer_binary), *arguments], env, timeout=10)
+    assert "Reinstalling" not in ending.stderr, (
+        f"Qt's own failure path, status {ending.status}: {ending.stderr}")
+    assert (ending.status, ending.lines) == (1, [message]), ending.stderr
+
+
+@pytest.mark.parametrize("desktop", ["bare"], indirect=True)
+def test_qt_display_option_opens_the_window_on_that_display(launch, desktop):
+    viewer = launch(arguments=["-display", desktop.display], env=without_display(desktop.env))
+    viewer.key("Escape")
+    viewer.wait_for_clean_exit()
