@@ -42,7 +42,7 @@ def arguments():
 def find_window(env, pid, timeout_s=20.0):
     deadline = time.monotonic() + timeout_s
     while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", WINDOW_TITLE_WORD],
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", WINDOW_TITLE_WORD],
                                env=env, capture_output=True, text=True)
         if found.returncode == 0 and found.stdout.split():
             return found.stdout.split()[0]
