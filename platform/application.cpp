@@ -27,8 +27,8 @@ std::string cannot_open_display(int argc, char** argv) {
 void refuse_shallow_screen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr && screen->depth() < least_screen_depth) {
-        run_time::refuse_to_start("the screen has " + std::to_string(screen->depth()) + " bits per pixel; the viewer needs at least " +
-                                  std::to_string(least_screen_depth));
+        run_time::refuse_to_start("the screen has " + std::to_string(screen->depth()) +
+                                  " bits per pixel; the viewer needs at least " + std::to_string(least_screen_depth));
     }
 }
 

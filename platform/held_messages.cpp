@@ -46,7 +46,8 @@ HeldMessages::HeldMessages(std::string line_on_failure) {
 HeldMessages::~HeldMessages() {
     qInstallMessageHandler(holding->previous);
     for (const HeldMessage& message : holding->messages) {
-        holding->previous(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.isNull() ? nullptr : message.category.constData()), message.text);
+        const char* category = message.category.isNull() ? nullptr : message.category.constData();
+        holding->previous(message.type, QMessageLogContext(nullptr, 0, nullptr, category), message.text);
     }
     holding.reset();
 }
