@@ -45,8 +45,8 @@ def test_input_while_the_window_maps_is_ignored_until_the_program_is_active(laun
             watch.act_at_map(viewer.process, lambda window: give_early_input(watch, window),
                              timeout=20)
         try:
-            viewer.assert_runs_on(1.0)
             viewer.wait_for_window()
+            viewer.wait_until_taking_input()
             viewer.key("Escape")
             viewer.wait_for_clean_exit()
         except AssertionError as failure:
@@ -83,5 +83,6 @@ def test_without_a_usable_display_the_program_says_so_in_one_line(
 @pytest.mark.parametrize("desktop", ["bare"], indirect=True)
 def test_qt_display_option_opens_the_window_on_that_display(launch, desktop):
     viewer = launch(arguments=["-display", desktop.display], env=without_display(desktop.env))
+    viewer.wait_until_taking_input()
     viewer.key("Escape")
     viewer.wait_for_clean_exit()

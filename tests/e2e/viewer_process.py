@@ -66,10 +66,13 @@ class RunningViewer:
     def wait_for_window(self):
         self.window_id = wait_until(self._find_window, timeout=20, what="the viewer's window")
 
-    def _find_window(self):
+    def _assert_running(self, before_what):
         if self.process.poll() is not None:
-            raise AssertionError(f"the viewer ended before showing a window, status "
+            raise AssertionError(f"the viewer ended before {before_what}, status "
                                  f"{self.process.returncode}: {self.stderr_text()}")
+
+    def _find_window(self):
+        self._assert_running("showing a window")
         # Without --all xdotool takes a window that meets either condition: another
         # viewer's window by its name, or a nameless one of this process.
         found = self.session.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
@@ -173,6 +176,21 @@ class RunningViewer:
         return wait_until(settled, timeout, lambda: f"the loop to rest (it shows {self.picture()})",
                           interval=0.01)[0]
 
+    def wait_until_taking_input(self, timeout=5.0):
+        """Waits until the program takes input, whatever input it was given before.
+
+        Until activation has filled the frame table every key and mouse input is dropped. A
+        tick during the filling finds the state empty and shows picture 1; every other loop
+        picture comes from a tick after activation, when input is on.
+        """
+        def taking_input():
+            self._assert_running("taking input")
+            self._take_sample()
+            return self.shown is not None and self.shown >= 2
+        wait_until(taking_input, timeout,
+                   lambda: f"a loop picture after activation (the window shows {self.picture()})",
+                   interval=0.01)
+
     def start_playing(self):
         """Waits for the overview still and the first tick's picture: the loop is in its start run."""
         self.wait_for_picture(0)
@@ -205,15 +223,6 @@ class RunningViewer:
 
     def window_exists(self):
         return self.session.run(["xwininfo", "-id", str(self.window_id)], check=False) != ""
-
-    def assert_runs_on(self, seconds):
-        """Fails at once if the process ends within the next seconds."""
-        try:
-            status = self.process.wait(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            return
-        raise AssertionError(f"the viewer ended by itself with status {status}: "
-                             f"{self.stderr_text()}")
 
     def wait_for_clean_exit(self, timeout=5.0):
         try:
