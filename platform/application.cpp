@@ -2,52 +2,44 @@
 
 #include "platform/display_request.h"
 #include "platform/held_messages.h"
-#include "platform/run_time.h"
+#include "platform/standard_streams.h"
+#include "platform/start_failure.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
-// Qt has no way to paint on a screen with fewer bits per pixel: on an 8-bit
-// screen every paint fails and the window stays black.
-constexpr int least_screen_depth = 15;
-
-std::string cannot_open_display(int argc, char** argv) {
+DisplayRequest display_request(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
-    return cannot_open(requested_display(arguments, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")));
-}
-
-void refuse_shallow_screen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr && screen->depth() < least_screen_depth) {
-        run_time::refuse_to_start("the screen has " + std::to_string(screen->depth()) +
-                                  " bits per pixel; the viewer needs at least " + std::to_string(least_screen_depth));
-    }
+    return requested_display(arguments, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
 }
 
 }  // namespace
 
 // Qt reads its own options, -platform and -display among them, and takes
-// them out of the arguments; the failure line is worked out before that.
-Application::Application(int& argc, char** argv, const ApplicationInfo& info) {
+// them out of the arguments; what was asked for is read before that.
+Application::Application(int& argc, char** argv, const ApplicationInfo& info) : stage_(StartStage::opening_display) {
+    keep_standard_streams_open();
     QApplication::setApplicationName(QString::fromStdString(info.name));
     QApplication::setApplicationVersion(QString::fromStdString(info.version));
     QApplication::setDesktopFileName(QString::fromStdString(info.name));
-    HeldMessages opening(cannot_open_display(argc, argv));
+    starting_ = std::make_unique<HeldMessages>(
+        [this, request = display_request(argc, argv)](std::span<const QtMessageText> said, std::string_view fatal) {
+            return start_failure_line(request, stage_.load(), said, fatal);
+        });
     app_ = std::make_unique<QApplication>(argc, argv);
-    refuse_shallow_screen();
+    stage_ = StartStage::making_window;
 }
 
 Application::~Application() = default;
 
 int Application::run() {
+    starting_.reset();
     return QApplication::exec();
 }
 

@@ -14,17 +14,26 @@ bool is_option(std::string_view argument, std::string_view name) {
     return argument.size() == name.size() + 1 && argument.front() == '-' && argument.substr(1) == name;
 }
 
-// The value of the last occurrence of a Qt option that takes one, as Qt keeps it.
-std::optional<std::string> option_value(std::span<const std::string> arguments, std::string_view name) {
-    std::optional<std::string> value;
+// Qt walks its options once, from the left: an option takes the argument after
+// it as its value, whatever that looks like, and a later one overrides.
+struct NamedOnCommandLine {
+    std::optional<std::string> platform;
+    std::optional<std::string> display;
+};
+
+NamedOnCommandLine named_on_command_line(std::span<const std::string> arguments) {
+    NamedOnCommandLine named;
     for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
-        if (is_option(arguments[i], name)) {
-            value = arguments[++i];
+        if (is_option(arguments[i], "platform")) {
+            named.platform = arguments[++i];
+        } else if (is_option(arguments[i], "display")) {
+            named.display = arguments[++i];
         }
     }
-    return value;
+    return named;
 }
 
+// Qt takes an empty variable for one that is not set; an empty option it takes as it stands.
 std::optional<std::string> set_variable(const char* value) {
     if (value == nullptr || *value == '\0') {
         return std::nullopt;
@@ -32,31 +41,15 @@ std::optional<std::string> set_variable(const char* value) {
     return std::string(value);
 }
 
-// "xcb" and its forms with options, such as "xcb:display=:1", are the X display.
-bool is_x_display(std::string_view platform) {
-    return platform.empty() || platform.substr(0, platform.find(':')) == "xcb";
-}
-
 }  // namespace
 
-DisplayRequest requested_display(std::span<const std::string> arguments, const char* qt_qpa_platform, const char* display) {
-    DisplayRequest request;
-    request.platform = option_value(arguments, "platform").value_or(set_variable(qt_qpa_platform).value_or(""));
-    request.display = option_value(arguments, "display");
-    if (!request.display) {
-        request.display = set_variable(display);
-    }
-    return request;
+bool DisplayRequest::is_x() const {
+    return !platform || std::string_view(*platform).substr(0, platform->find(':')) == "xcb";
 }
 
-std::string cannot_open(const DisplayRequest& request) {
-    if (!is_x_display(request.platform)) {
-        return "cannot start the display platform \"" + request.platform + "\"";
-    }
-    if (!request.display) {
-        return "cannot open a display: DISPLAY is not set";
-    }
-    return "cannot open the display \"" + *request.display + "\"";
+DisplayRequest requested_display(std::span<const std::string> arguments, const char* qt_qpa_platform, const char* display) {
+    const NamedOnCommandLine named = named_on_command_line(arguments);
+    return {named.platform ? named.platform : set_variable(qt_qpa_platform), named.display ? named.display : set_variable(display)};
 }
 
 }  // namespace platform

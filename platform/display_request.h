@@ -10,13 +10,13 @@ namespace platform {
 // for X, the display. Read the way Qt reads them: the -platform option before
 // QT_QPA_PLATFORM, the -display option before DISPLAY.
 struct DisplayRequest {
-    std::string platform;               // empty: Qt's default, the X display
-    std::optional<std::string> display; // none: no display named anywhere
+    std::optional<std::string> platform;  // none: Qt's default, the X display
+    std::optional<std::string> display;   // none: no display named anywhere
+
+    // Qt's default, or "xcb" and its forms with options such as "xcb:display=:1".
+    bool is_x() const;
 };
 
 DisplayRequest requested_display(std::span<const std::string> arguments, const char* qt_qpa_platform, const char* display);
-
-// One line for a user whose display could not be opened, naming what was tried.
-std::string cannot_open(const DisplayRequest& request);
 
 }  // namespace platform

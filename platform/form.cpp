@@ -1,11 +1,15 @@
 #include "platform/form.h"
 
 #include "platform/form_widget.h"
+#include "platform/run_time.h"
 #include "platform/twips.h"
 #include "platform/window_loss_watch.h"
+#include "platform/x_visual.h"
 
 #include <QEvent>
 #include <QScreen>
+
+#include <string>
 
 namespace platform {
 
@@ -17,6 +21,17 @@ constexpr int activation_fallback_ms = 300;
 
 // A caption bar with the title only: no system menu, close, minimise or maximise.
 constexpr Qt::WindowFlags fixed_window_flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// Refused before the window maps: on a display that gives it a colour map or
+// too few bits, Qt's every paint fails and the window would stay black.
+void refuse_unpaintable_window(QWidget& window) {
+    const std::optional<XVisual> visual = x_visual_of(window);
+    if (visual && !qt_can_paint(*visual)) {
+        run_time::refuse_to_start("the display gives the window " + std::to_string(visual->depth) +
+                                  " bits per pixel; the viewer needs true colour of at least " +
+                                  std::to_string(least_paintable_depth));
+    }
+}
 
 }  // namespace
 
@@ -75,6 +90,7 @@ Form::Form(const FormSettings& settings)
 Form::~Form() = default;
 
 void Form::show() {
+    refuse_unpaintable_window(*widget_);
     widget_->centre_on_screen();
     widget_->show();
     widget_->request_activation();

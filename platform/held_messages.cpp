@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -21,35 +21,109 @@ struct HeldMessage {
 };
 
 struct Holding {
-    std::string line_on_failure;
+    std::mutex lock;
+    bool active = false;
+    HeldMessages::Explanation explain;
+    bool warnings_may_be_fatal = false;
+    bool criticals_may_be_fatal = false;
     std::vector<HeldMessage> messages;
     QtMessageHandler previous = nullptr;
 };
 
-// Qt's message handler is a plain function, so what it holds lives here.
-std::unique_ptr<Holding> holding;
+// Qt's message handler is a plain function, so what it holds lives here. It
+// is never destroyed: a thread of Qt's may still log while the process ends.
+Holding& holding() {
+    static Holding* const state = new Holding;
+    return *state;
+}
+
+// Read as Qt reads it: a number counts the messages up to the fatal one, any
+// other text is 1, and nothing or 0 leaves them harmless.
+bool asks_for_fatal_messages(const char* variable) {
+    const QByteArray value = qgetenv(variable);
+    if (value.isEmpty()) {
+        return false;
+    }
+    bool is_number = false;
+    const int count = value.toInt(&is_number, 0);
+    return !is_number || count != 0;
+}
+
+bool may_be_fatal(const Holding& state, QtMsgType type) {
+    return (type == QtWarningMsg && state.warnings_may_be_fatal) ||
+           (type == QtCriticalMsg && (state.criticals_may_be_fatal || state.warnings_may_be_fatal));
+}
+
+void pass_on(const Holding& state, const HeldMessage& message) {
+    const char* category = message.category.isNull() ? nullptr : message.category.constData();
+    state.previous(message.type, QMessageLogContext(nullptr, 0, nullptr, category), message.text);
+}
+
+void pass_on_all(Holding& state) {
+    for (const HeldMessage& message : state.messages) {
+        pass_on(state, message);
+    }
+    state.messages.clear();
+}
+
+std::vector<QtMessageText> texts(const std::vector<HeldMessage>& messages) {
+    std::vector<QtMessageText> said;
+    for (const HeldMessage& message : messages) {
+        said.push_back({message.category.toStdString(), message.text.toStdString()});
+    }
+    return said;
+}
 
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        run_time::refuse_to_start(holding->line_on_failure);
+    Holding& state = holding();
+    const std::lock_guard guard(state.lock);
+    HeldMessage message{type, QByteArray(context.category), text};
+    if (!state.active) {
+        // Called by a thread that picked the handler up just before it was put back.
+        pass_on(state, message);
+        return;
     }
-    holding->messages.push_back({type, context.category, text});
+    if (type == QtFatalMsg) {
+        run_time::refuse_to_start(state.explain(texts(state.messages), text.toStdString()));
+    }
+    if (may_be_fatal(state, type)) {
+        pass_on_all(state);
+        pass_on(state, message);
+        return;
+    }
+    state.messages.push_back(std::move(message));
 }
 
 }  // namespace
 
-HeldMessages::HeldMessages(std::string line_on_failure) {
-    holding = std::make_unique<Holding>(Holding{std::move(line_on_failure), {}, nullptr});
-    holding->previous = qInstallMessageHandler(hold);
+HeldMessages::HeldMessages(Explanation explain) {
+    Holding& state = holding();
+    const std::lock_guard guard(state.lock);
+    state.explain = std::move(explain);
+    state.warnings_may_be_fatal = asks_for_fatal_messages("QT_FATAL_WARNINGS");
+    state.criticals_may_be_fatal = asks_for_fatal_messages("QT_FATAL_CRITICALS");
+    state.active = true;
+    state.previous = qInstallMessageHandler(hold);
 }
 
+// The handler is put back last: a thread that logs meanwhile waits for the
+// lock and is passed on after what was held, so that no thread's messages
+// come out of their order.
 HeldMessages::~HeldMessages() {
-    qInstallMessageHandler(holding->previous);
-    for (const HeldMessage& message : holding->messages) {
-        const char* category = message.category.isNull() ? nullptr : message.category.constData();
-        holding->previous(message.type, QMessageLogContext(nullptr, 0, nullptr, category), message.text);
+    Holding& state = holding();
+    const std::lock_guard guard(state.lock);
+    state.active = false;
+    pass_on_all(state);
+    state.explain = nullptr;
+    qInstallMessageHandler(state.previous);
+}
+
+void pass_on_held_messages() {
+    Holding& state = holding();
+    const std::lock_guard guard(state.lock);
+    if (state.active) {
+        pass_on_all(state);
     }
-    holding.reset();
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/run_time.h"
 
+#include "platform/held_messages.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -39,6 +41,7 @@ void refuse_to_start(std::string_view why) {
 }
 
 void fail(std::string_view what) {
+    pass_on_held_messages();
     fail_saying("run-time error: ", what);
 }
 

@@ -7,6 +7,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
+
 namespace platform {
 
 namespace {

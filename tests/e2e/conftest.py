@@ -33,6 +33,13 @@ def tick_probe_binary():
 
 
 @pytest.fixture(scope="session")
+def unloadable_platforms():
+    """A folder with a platform plugin that Qt finds but cannot load."""
+    return _path_from_env("ZAZAV_UNLOADABLE_PLATFORMS", SOURCE_ROOT / "build" / "tests" / "e2e"
+                          / "unloadable_platform" / "platforms")
+
+
+@pytest.fixture(scope="session")
 def frame_library():
     library = FrameLibrary(_path_from_env("ZAZAV_FRAMES", SOURCE_ROOT / "assets" / "frames"))
     assert library.all_distinct, "two pictures are identical: a screenshot could not tell them apart"
@@ -77,14 +84,19 @@ def launch(desktop, viewer_binary, frame_library):
     """Starts a viewer with the pointer parked first; every viewer started is ended afterwards.
 
     arguments and env (in place of the desktop's environment) go to the viewer's process;
-    find_window=False gives the viewer back before its window is there.
+    find_window=False gives the viewer back before its window is there; stderr_closed=True
+    starts it with no standard error at all.
     """
     started = []
 
     def start(pointer=SCREEN_CORNER, binary=viewer_binary, capture_stdout=False, arguments=(),
-              env=None, find_window=True):
+              env=None, find_window=True, stderr_closed=False):
         desktop.run(["xdotool", "mousemove", str(pointer[0]), str(pointer[1])])
-        viewer = RunningViewer(desktop, [str(binary), *arguments], desktop.grabber,
+        command = [str(binary), *arguments]
+        if stderr_closed:
+            # As some launchers start a program; exec keeps the process the harness watches.
+            command = ["/bin/sh", "-c", 'exec "$0" "$@" 2>&-', *command]
+        viewer = RunningViewer(desktop, command, desktop.grabber,
                                frame_library.at_depth(desktop.depth), capture_stdout, env)
         started.append(viewer)
         if find_window:

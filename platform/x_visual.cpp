@@ -1,0 +1,63 @@
+#include "platform/x_visual.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+template <typename Reply>
+using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPointer<Reply> owned(Reply* reply) {
+    return ReplyPointer<Reply>(reply, &std::free);
+}
+
+std::optional<XVisualClass> class_of(xcb_connection_t* connection, xcb_visualid_t id) {
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem; xcb_screen_next(&screens)) {
+        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths)) {
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
+                if (visuals.data->visual_id == id) {
+                    return static_cast<XVisualClass>(visuals.data->_class);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool qt_can_paint(const XVisual& visual) {
+    const bool true_colours = visual.visual_class == XVisualClass::true_color || visual.visual_class == XVisualClass::direct_color;
+    return true_colours && visual.depth >= least_paintable_depth;
+}
+
+std::optional<XVisual> x_visual_of(QWidget& window) {
+    // Other platforms, the offscreen one among them, may still answer for X.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr || x11->connection() == nullptr) {
+        return std::nullopt;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto attributes = owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
+    const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    if (!attributes || !geometry) {
+        return std::nullopt;
+    }
+    const std::optional<XVisualClass> visual_class = class_of(connection, attributes->visual);
+    if (!visual_class) {
+        return std::nullopt;
+    }
+    return XVisual{*visual_class, geometry->depth};
+}
+
+}  // namespace platform
