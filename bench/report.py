@@ -28,8 +28,8 @@ TICK_SPANS_MS = {1: 3000, 10: 3000, 500: 10000}
 IDLE_SPAN_MS = 10000
 HOLD_MS = 1000  # how long a started program runs on before its memory is read
 BARE_TIMER = "bare kernel timer (machine limit)"
-# The window is judged against what the machine's own timer manages, run just
-# before it in the same repetition: the rate a timer reaches is the machine's,
+# The window is judged against what the machine's own timer manages, run
+# earlier in the same repetition: the rate a timer reaches is the machine's,
 # what the window loses is ours.
 LEAST_SHARE_OF_BARE_TIMER = 0.99
 
@@ -168,7 +168,7 @@ def lateness(run):
 
 
 def share_of_bare_timer(ticks, interval, place):
-    """The window's rate against the bare timer's in the same repetition, which ran just before it.
+    """The window's rate against the bare timer's in the same repetition, which ran earlier in it.
 
     Gives the repetition with the median share: (share, window rate, bare rate, every share)."""
     window_rates = ticks[(interval, place)]["all_rates"]
@@ -189,7 +189,7 @@ def tick_rows(ticks):
             continue
         share, window_rate, bare_rate, shares = share_of_bare_timer(ticks, interval, place)
         listed = ", ".join(f"{s:.3f}" for s in shares)
-        rows.append((name, f"{window_rate:.1f}/s against {bare_rate:.1f}/s for the bare timer run just before it: "
+        rows.append((name, f"{window_rate:.1f}/s against {bare_rate:.1f}/s for the bare timer earlier in the same repetition: "
                            f"{share:.3f} (runs: {listed}); lateness median / p99 / max {lateness(run)}",
                      f">= {LEAST_SHARE_OF_BARE_TIMER} of the bare timer", verdict(share >= LEAST_SHARE_OF_BARE_TIMER)))
     for (interval, place), run in ticks.items():

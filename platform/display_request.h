@@ -12,9 +12,6 @@ namespace platform {
 struct DisplayRequest {
     std::optional<std::string> platform;  // none: Qt's default, the X display
     std::optional<std::string> display;   // none: no display named anywhere
-
-    // Qt's default, or "xcb" and its forms with options such as "xcb:display=:1".
-    bool is_x() const;
 };
 
 DisplayRequest requested_display(std::span<const std::string> arguments, const char* qt_qpa_platform, const char* display);

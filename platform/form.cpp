@@ -22,14 +22,15 @@ constexpr int activation_fallback_ms = 300;
 // A caption bar with the title only: no system menu, close, minimise or maximise.
 constexpr Qt::WindowFlags fixed_window_flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-// Refused before the window maps: on a display that gives it a colour map or
-// too few bits, Qt's every paint fails and the window would stay black.
+// Refused before the window maps: where Qt cannot paint the window it would
+// stay black, or show the pictures in colours nobody chose.
 void refuse_unpaintable_window(QWidget& window) {
     const std::optional<XVisual> visual = x_visual_of(window);
     if (visual && !qt_can_paint(*visual)) {
-        run_time::refuse_to_start("the display gives the window " + std::to_string(visual->depth) +
-                                  " bits per pixel; the viewer needs true colour of at least " +
-                                  std::to_string(least_paintable_depth));
+        run_time::refuse_to_start("the display gives the window " + std::to_string(visual->depth) + " bits per pixel of " +
+                                  std::string(visual_class_name(visual->visual_class)) +
+                                  "; the viewer needs true colour of at least " + std::to_string(least_paintable_depth) +
+                                  " bits per pixel");
     }
 }
 

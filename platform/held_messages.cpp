@@ -24,8 +24,7 @@ struct Holding {
     std::mutex lock;
     bool active = false;
     HeldMessages::Explanation explain;
-    bool warnings_may_be_fatal = false;
-    bool criticals_may_be_fatal = false;
+    HeldMessages::FatalKinds fatal;
     std::vector<HeldMessage> messages;
     QtMessageHandler previous = nullptr;
 };
@@ -49,9 +48,10 @@ bool asks_for_fatal_messages(const char* variable) {
     return !is_number || count != 0;
 }
 
+// Critical messages count as warnings too in some versions of Qt.
 bool may_be_fatal(const Holding& state, QtMsgType type) {
-    return (type == QtWarningMsg && state.warnings_may_be_fatal) ||
-           (type == QtCriticalMsg && (state.criticals_may_be_fatal || state.warnings_may_be_fatal));
+    return (type == QtWarningMsg && state.fatal.warnings) ||
+           (type == QtCriticalMsg && (state.fatal.criticals || state.fatal.warnings));
 }
 
 void pass_on(const Holding& state, const HeldMessage& message) {
@@ -96,12 +96,15 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 }  // namespace
 
-HeldMessages::HeldMessages(Explanation explain) {
+HeldMessages::FatalKinds HeldMessages::FatalKinds::from_environment() {
+    return {asks_for_fatal_messages("QT_FATAL_WARNINGS"), asks_for_fatal_messages("QT_FATAL_CRITICALS")};
+}
+
+HeldMessages::HeldMessages(Explanation explain, FatalKinds fatal) {
     Holding& state = holding();
     const std::lock_guard guard(state.lock);
     state.explain = std::move(explain);
-    state.warnings_may_be_fatal = asks_for_fatal_messages("QT_FATAL_WARNINGS");
-    state.criticals_may_be_fatal = asks_for_fatal_messages("QT_FATAL_CRITICALS");
+    state.fatal = fatal;
     state.active = true;
     state.previous = qInstallMessageHandler(hold);
 }

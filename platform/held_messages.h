@@ -23,7 +23,16 @@ public:
     // Makes the one line out of what Qt said before it gave up.
     using Explanation = std::function<std::string(std::span<const QtMessageText> said, std::string_view fatal)>;
 
-    explicit HeldMessages(Explanation explain);
+    // Which kinds of message Qt was told it may make fatal.
+    struct FatalKinds {
+        bool warnings = false;
+        bool criticals = false;
+
+        // Read from QT_FATAL_WARNINGS and QT_FATAL_CRITICALS as Qt reads them.
+        static FatalKinds from_environment();
+    };
+
+    explicit HeldMessages(Explanation explain, FatalKinds fatal = FatalKinds::from_environment());
     ~HeldMessages();
     HeldMessages(const HeldMessages&) = delete;
     HeldMessages& operator=(const HeldMessages&) = delete;

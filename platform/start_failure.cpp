@@ -3,6 +3,7 @@
 #include "platform/printable_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -15,23 +16,39 @@ constexpr std::string_view plugin_loading_category = "qt.qpa.plugin";
 // The name Qt gives its default platform.
 constexpr std::string_view default_platform = "xcb";
 
+// What Qt adds to its fatal message for a platform that did not start: advice
+// to reinstall and a list of plugins, neither of which is the reason.
+constexpr std::array<std::string_view, 2> fatal_trailers = {
+    " Reinstalling the application may fix this problem.",
+    "\n\nAvailable platform plugins are:",
+};
+
 bool x_plugin_reported(std::span<const QtMessageText> said) {
     return std::ranges::any_of(said, [](const QtMessageText& message) { return message.category == x_plugin_category; });
 }
 
-// Up to the end of the first sentence or line: what follows in Qt's fatal
-// messages is advice to reinstall and a list of plugins.
-std::string_view first_sentence(std::string_view text) {
-    text = text.substr(0, text.find('\n'));
-    const std::size_t sentence_end = text.find(". ");
-    return sentence_end == std::string_view::npos ? text : text.substr(0, sentence_end + 1);
+std::string_view without_trailers(std::string_view fatal) {
+    for (const std::string_view trailer : fatal_trailers) {
+        fatal = fatal.substr(0, fatal.find(trailer));
+    }
+    while (!fatal.empty() && (fatal.back() == '\n' || fatal.back() == ' ')) {
+        fatal.remove_suffix(1);
+    }
+    return fatal;
 }
 
-std::string_view reason(std::span<const QtMessageText> said, std::string_view fatal) {
-    const auto loading = std::ranges::find_if(said.rbegin(), said.rend(), [](const QtMessageText& message) {
-        return message.category == plugin_loading_category;
-    });
-    return loading != said.rend() ? first_sentence(loading->text) : first_sentence(fatal);
+// While the plugin loads, Qt's loader says why it failed; once the display is
+// open, only the fatal message speaks of what failed.
+std::string_view reason(StartStage stage, std::span<const QtMessageText> said, std::string_view fatal) {
+    if (stage == StartStage::opening_display) {
+        const auto loading = std::ranges::find_if(said.rbegin(), said.rend(), [](const QtMessageText& message) {
+            return message.category == plugin_loading_category;
+        });
+        if (loading != said.rend()) {
+            return loading->text;
+        }
+    }
+    return without_trailers(fatal);
 }
 
 std::string cannot_open_display(const DisplayRequest& request) {
@@ -45,11 +62,11 @@ std::string cannot_open_display(const DisplayRequest& request) {
 
 std::string start_failure_line(const DisplayRequest& request, StartStage stage, std::span<const QtMessageText> said,
                                std::string_view fatal) {
-    if (stage == StartStage::opening_display && request.is_x() && x_plugin_reported(said)) {
+    if (stage == StartStage::opening_display && x_plugin_reported(said)) {
         return cannot_open_display(request);
     }
     return "cannot start the display platform " + quoted(request.platform.value_or(std::string(default_platform))) + ": " +
-           printable(reason(said, fatal));
+           printable(reason(stage, said, fatal));
 }
 
 }  // namespace platform

@@ -36,8 +36,19 @@ std::optional<XVisualClass> class_of(xcb_connection_t* connection, xcb_visualid_
 }  // namespace
 
 bool qt_can_paint(const XVisual& visual) {
-    const bool true_colours = visual.visual_class == XVisualClass::true_color || visual.visual_class == XVisualClass::direct_color;
-    return true_colours && visual.depth >= least_paintable_depth;
+    return visual.visual_class == XVisualClass::true_color && visual.depth >= least_paintable_depth;
+}
+
+std::string_view visual_class_name(XVisualClass visual_class) {
+    switch (visual_class) {
+    case XVisualClass::static_gray: return "static grey";
+    case XVisualClass::gray_scale: return "grey scale";
+    case XVisualClass::static_color: return "static colour";
+    case XVisualClass::pseudo_color: return "pseudo colour";
+    case XVisualClass::true_color: return "true colour";
+    case XVisualClass::direct_color: return "direct colour";
+    }
+    return "an unknown kind of colour";
 }
 
 std::optional<XVisual> x_visual_of(QWidget& window) {

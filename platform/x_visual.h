@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 class QWidget;
 
@@ -23,11 +24,16 @@ struct XVisual {
     int depth;
 };
 
-// Qt's backing store has image formats for true and direct colour from 15
-// bits per pixel up; into anything else, a colour map or fewer bits, it
-// cannot paint at all.
+// Qt's backing store writes its pixels into the window as they are, with no
+// colour map of its own: what it writes shows as meant only in true colour,
+// and only from 15 bits per pixel up does it have an image format at all.
+// Into a colour map it cannot paint, and direct colour shows its pixels
+// through the server's colour map, in colours nobody chose.
 constexpr int least_paintable_depth = 15;
 bool qt_can_paint(const XVisual& visual);
+
+// The kind of visual in words, such as "pseudo colour".
+std::string_view visual_class_name(XVisualClass visual_class);
 
 // The visual and depth the X server made the window with, which is what Qt
 // paints into; the native window is made if it was not yet. None where the

@@ -1,5 +1,5 @@
 """Fixtures: private X displays (with openbox and without a window manager, and screens of
-fewer bits per pixel), the decoded pictures, and viewers started as a user starts them, always
+fewer bits per pixel or of direct colour), the decoded pictures, and viewers started as a user starts them, always
 ended when a test is done."""
 
 import os
@@ -9,7 +9,7 @@ import pytest
 
 from frame_library import FrameLibrary
 from viewer_process import RunningViewer
-from x_session import SCREEN_CORNER, XSession
+from x_session import DIRECT_COLOUR, SCREEN_CORNER, XSession
 
 SOURCE_ROOT = Path(__file__).resolve().parents[2]
 
@@ -46,8 +46,8 @@ def frame_library():
     return library
 
 
-def _x_session(with_openbox, depth=24):
-    session = XSession(with_openbox, depth)
+def _x_session(with_openbox, depth=24, visual_class=None):
+    session = XSession(with_openbox, depth, visual_class)
     yield session
     session.close()
 
@@ -70,6 +70,11 @@ def bare_16bit_desktop():
 @pytest.fixture(scope="session")
 def bare_8bit_desktop():
     yield from _x_session(with_openbox=False, depth=8)
+
+
+@pytest.fixture(scope="session")
+def bare_direct_colour_desktop():
+    yield from _x_session(with_openbox=False, visual_class=DIRECT_COLOUR)
 
 
 @pytest.fixture

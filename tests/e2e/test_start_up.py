@@ -63,6 +63,8 @@ NO_FRAMEBUFFER = "linuxfb:fb=/nonexistent/fb0"   # fails alike on a machine that
 UNUSABLE_DISPLAYS = {
     "DISPLAY not set": ({}, [], "zazav: cannot open a display: DISPLAY is not set"),
     "no server at DISPLAY": ({"DISPLAY": ":99999"}, [], 'zazav: cannot open the display ":99999"'),
+    "X in a platform list": ({"DISPLAY": ":99999", "QT_QPA_PLATFORM": "wayland;xcb"}, [],
+                             'zazav: cannot open the display ":99999"'),
     "control characters in DISPLAY": ({"DISPLAY": ":9\n\x1b[2J"}, [],
                                       'zazav: cannot open the display ":9\\n\\x1b[2J"'),
     "unknown QT_QPA_PLATFORM": ({"DISPLAY": RUNNING_DISPLAY, "QT_QPA_PLATFORM": "nosuch"}, [],

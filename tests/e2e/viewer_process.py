@@ -192,9 +192,11 @@ class RunningViewer:
                    interval=0.01)
 
     def start_playing(self):
-        """Waits for the overview still and the first tick's picture: the loop is in its start run."""
+        """Waits for the overview still and the first tick's picture after activation: the loop
+        is in its start run."""
         self.wait_for_picture(0)
-        assert self.next_picture() == 8, "the first tick must show picture 8"
+        self.wait_until_taking_input()
+        assert self.shown == 8, "the first tick after activation must show picture 8"
 
     # --- input, as a user gives it ---
 

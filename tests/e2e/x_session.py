@@ -24,11 +24,15 @@ OPENBOX_CONFIG = """<?xml version="1.0" encoding="UTF-8"?>
 """
 
 
-def _start_xvfb(depth):
+DIRECT_COLOUR = 5   # the X protocol's number for the visual class
+
+
+def _start_xvfb(depth, visual_class):
     read_end, write_end = os.pipe()
+    chosen_class = [] if visual_class is None else ["-cc", str(visual_class)]
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-         f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x{depth}", "-nolisten", "tcp"],
+         f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x{depth}", *chosen_class, "-nolisten", "tcp"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
         start_new_session=True)
     os.close(write_end)
@@ -62,10 +66,10 @@ def without_display(env):
 
 
 class XSession:
-    """One X display for the tests, of the given depth in bits per pixel; with_openbox adds a
-    window manager."""
+    """One X display for the tests, of the given depth in bits per pixel and, where given, the
+    default visual class (Xvfb's -cc); with_openbox adds a window manager."""
 
-    def __init__(self, with_openbox, depth=24):
+    def __init__(self, with_openbox, depth=24, visual_class=None):
         self.with_openbox = with_openbox
         self.depth = depth
         self._processes = []
@@ -74,7 +78,7 @@ class XSession:
         # where the tests read the program's own messages.
         runtime_dir = Path(self._config_dir.name) / "runtime"
         runtime_dir.mkdir(mode=0o700)
-        server, self.display = _start_xvfb(depth)
+        server, self.display = _start_xvfb(depth, visual_class)
         self._processes.append(server)
         self.env = {**without_display(os.environ), "DISPLAY": self.display,
                     "XDG_RUNTIME_DIR": str(runtime_dir)}

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -92,6 +94,38 @@ TEST(HeldMessages, EveryThreadsMessagesArePassedOnOnceAndInOrder) {
         ++next[static_cast<std::size_t>(t)];
     }
     EXPECT_EQ(next, std::vector<int>(threads, messages_each));
+}
+
+// Qt aborts right after a message it makes fatal, so such a message must not
+// wait behind the holder, and neither may what was held before it.
+TEST(HeldMessages, PassesOnAtOnceWhatQtMayMakeFatal) {
+    Received received;
+    const HeldMessages holder(explained_as("unused"), {.warnings = false, .criticals = true});
+    qInfo("info");
+    qWarning("warning");
+    EXPECT_TRUE(received.texts().empty());
+    qCritical("critical");
+    EXPECT_EQ(received.texts(), (std::vector<std::string>{"default: info", "default: warning", "default: critical"}));
+}
+
+struct FatalSetting {
+    const char* value;
+    bool fatal;
+};
+
+// Read as Qt reads it; nothing is logged while a variable is set, so that Qt
+// itself never sees it.
+TEST(HeldMessages, ReadsWhatQtMayMakeFatalFromTheEnvironment) {
+    for (const FatalSetting setting : {FatalSetting{"", false}, FatalSetting{"0", false}, FatalSetting{"0x0", false},
+                                       FatalSetting{"1", true}, FatalSetting{"3", true}, FatalSetting{"yes", true}}) {
+        for (const char* variable : {"QT_FATAL_WARNINGS", "QT_FATAL_CRITICALS"}) {
+            setenv(variable, setting.value, 1);
+            const HeldMessages::FatalKinds kinds = HeldMessages::FatalKinds::from_environment();
+            unsetenv(variable);
+            const bool read = std::string_view(variable) == "QT_FATAL_WARNINGS" ? kinds.warnings : kinds.criticals;
+            EXPECT_EQ(read, setting.fatal) << variable << "=" << setting.value;
+        }
+    }
 }
 
 TEST(HeldMessagesDeathTest, QtGivingUpEndsWithOneLineAndStatusOne) {

@@ -64,12 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot start the display platform \"linuxfb\": Cannot create window: no screens available"},
         FailureCase{"x_reporting_after_the_display_opened", {{}, ":0"}, making, {x_cannot_connect}, no_screens,
                     "cannot start the display platform \"xcb\": Cannot create window: no screens available"},
+        FailureCase{"x_in_a_platform_list", {"wayland;xcb", ":99999"}, opening,
+                    {{"qt.qpa.plugin", "Could not find the Qt platform plugin \"wayland\" in \"\""}, x_cannot_connect},
+                    no_plugin_initialised, "cannot open the display \":99999\""},
+        FailureCase{"x_named_in_capitals", {"XCB", ":99999"}, opening, {x_cannot_connect, x_plugin_not_loaded},
+                    no_plugin_initialised, "cannot open the display \":99999\""},
+        FailureCase{"loader_message_from_before_the_display_opened", {"nosuch;linuxfb", {}}, making, {no_such_plugin},
+                    no_screens, "cannot start the display platform \"nosuch;linuxfb\": Cannot create window: no screens available"},
         FailureCase{"control_characters_in_the_display", {{}, ":9\n\x1b[2J"}, opening, {x_cannot_connect}, no_plugin_initialised,
                     "cannot open the display \":9\\n\\x1b[2J\""},
         FailureCase{"control_characters_in_the_platform", {"bad\"\x1b]0;x\a", ":0"}, opening,
                     {{"qt.qpa.plugin", "Could not find the Qt platform plugin \"bad\"\x1b]0;x\a\" in \"\""}}, no_plugin_initialised,
                     "cannot start the display platform \"bad\\\"\\x1b]0;x\\x07\": Could not find the Qt platform plugin "
-                    "\"bad\"\\x1b]0;x\\x07\" in \"\""}),
+                    "\"bad\"\\x1b]0;x\\x07\" in \"\""},
+        FailureCase{"sentence_ends_inside_the_name", {"v1. 2\nx", ":0"}, opening,
+                    {{"qt.qpa.plugin", "Could not find the Qt platform plugin \"v1. 2\nx\" in \"/opt/my. plugins\""}},
+                    no_plugin_initialised,
+                    "cannot start the display platform \"v1. 2\\nx\": Could not find the Qt platform plugin \"v1. 2\\nx\" in "
+                    "\"/opt/my. plugins\""}),
     case_name<FailureCase>);
 
 }  // namespace

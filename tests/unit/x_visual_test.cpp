@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                     VisualCase{"deep_colour_30", {XVisualClass::true_color, 30}, true},
                     VisualCase{"high_colour_16", {XVisualClass::true_color, 16}, true},
                     VisualCase{"high_colour_15", {XVisualClass::true_color, 15}, true},
-                    VisualCase{"direct_colour_24", {XVisualClass::direct_color, 24}, true},
+                    VisualCase{"direct_colour_24", {XVisualClass::direct_color, 24}, false},
                     VisualCase{"true_colour_8", {XVisualClass::true_color, 8}, false},
                     VisualCase{"true_colour_12", {XVisualClass::true_color, 12}, false},
                     VisualCase{"colour_map_8", {XVisualClass::pseudo_color, 8}, false},
