@@ -5,23 +5,16 @@
 // asked, the share of one core it uses while left alone. Prints one JSON line.
 //
 //   launch_probe --patch <ppm> --at <left>,<top> --size <width>x<height> [--hold-ms N] [--idle-span-ms N] -- <program> [arguments]
+#include "child_process.h"
 #include "json_line.h"
 #include "paint_watch.h"
 #include "pixel_patch.h"
 #include "process_stats.h"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <stdexcept>
 #include <string>
 #include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -83,20 +76,6 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-pid_t launch(char** program) {
-    pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, program[0], nullptr, nullptr, program, environ);
-    if (failed != 0) {
-        throw std::runtime_error(std::string("cannot start ") + program[0] + ": " + std::strerror(failed));
-    }
-    return pid;
-}
-
-void stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-}
-
 double share_of_one_core(pid_t pid, std::chrono::milliseconds span) {
     const auto before = bench::cpu_time(pid);
     std::this_thread::sleep_for(span);
@@ -110,9 +89,8 @@ int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
     bench::PaintWatch watch(options.width, options.height, bench::read_ppm(options.patch, options.left, options.top));
     const Clock::time_point started = Clock::now();
-    const pid_t pid = launch(options.program);
+    bench::ChildProcess program(options.program);
     if (!watch.wait_until_painted(started + give_up_after)) {
-        stop(pid);
         std::fprintf(stderr, "%s: the window never showed the expected pixels\n", options.program[0]);
         return 1;
     }
@@ -121,10 +99,9 @@ int main(int argc, char** argv) {
     bench::JsonLine line;
     line.add("program", options.program[0]).add("startup_ms", startup.count());
     if (options.idle_span.count() > 0) {
-        line.add("idle_cpu_percent", share_of_one_core(pid, options.idle_span));
+        line.add("idle_cpu_percent", share_of_one_core(program.pid(), options.idle_span));
     }
-    line.add("peak_rss_kib", bench::peak_resident_kib(pid));
-    stop(pid);
+    line.add("peak_rss_kib", bench::peak_resident_kib(program.pid()));
     line.print();
     return 0;
 }

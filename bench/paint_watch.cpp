@@ -2,19 +2,10 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <sys/select.h>
-
-#include <stdexcept>
 
 namespace bench {
 
 namespace {
-
-// A window can go away between being seen and being read; its errors only
-// mean that it is no candidate any more.
-int ignore_x_error(Display*, XErrorEvent*) {
-    return 0;
-}
 
 // Reads back often enough to time a start-up to a fraction of a millisecond,
 // seldom enough to leave the server and the program under watch alone.
@@ -35,51 +26,25 @@ std::uint32_t to_rgb(unsigned long pixel, const XImage& image) {
 }  // namespace
 
 PaintWatch::PaintWatch(int window_width, int window_height, PixelPatch expected)
-    : display_(XOpenDisplay(nullptr)), window_width_(window_width), window_height_(window_height), expected_(std::move(expected)) {
-    if (display_ == nullptr) {
-        throw std::runtime_error("cannot open the X display named by DISPLAY");
-    }
-    XSetErrorHandler(ignore_x_error);
-    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
-    XSync(display_, False);
-}
-
-PaintWatch::~PaintWatch() {
-    XCloseDisplay(display_);
-}
+    : maps_(window_width, window_height), expected_(std::move(expected)) {}
 
 bool PaintWatch::wait_until_painted(std::chrono::steady_clock::time_point deadline) {
     while (std::chrono::steady_clock::now() < deadline) {
-        take_mapped_windows();
-        for (const WindowId window : candidates_) {
+        for (const MapWatch::WindowId window : maps_.newly_mapped()) {
+            candidates_.push_back(window);
+        }
+        for (const MapWatch::WindowId window : candidates_) {
             if (shows_patch(window)) {
                 return true;
             }
         }
-        wait_for_server(poll_period);
+        maps_.wait_for_server(poll_period);
     }
     return false;
 }
 
-// Without a window manager a program's top-level window is a child of the
-// root, so the root reports its mapping.
-void PaintWatch::take_mapped_windows() {
-    while (XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        if (event.type != MapNotify) {
-            continue;
-        }
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, event.xmap.window, &attributes) != 0 && attributes.width == window_width_ &&
-            attributes.height == window_height_) {
-            candidates_.push_back(event.xmap.window);
-        }
-    }
-}
-
-bool PaintWatch::shows_patch(WindowId window) const {
-    XImage* image = XGetImage(display_, window, expected_.left, expected_.top, static_cast<unsigned>(expected_.width),
+bool PaintWatch::shows_patch(MapWatch::WindowId window) const {
+    XImage* image = XGetImage(maps_.display(), window, expected_.left, expected_.top, static_cast<unsigned>(expected_.width),
                               static_cast<unsigned>(expected_.height), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return false;
@@ -93,15 +58,6 @@ bool PaintWatch::shows_patch(WindowId window) const {
     }
     XDestroyImage(image);
     return same;
-}
-
-void PaintWatch::wait_for_server(std::chrono::microseconds at_most) const {
-    const int connection = ConnectionNumber(display_);
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(connection, &readable);
-    timeval timeout{0, static_cast<suseconds_t>(at_most.count())};
-    select(connection + 1, &readable, nullptr, nullptr, &timeout);
 }
 
 }  // namespace bench

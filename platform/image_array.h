@@ -10,11 +10,15 @@
 
 namespace platform {
 
+class PicturePreparation;
+
 // What the window description says of a control array of hidden image controls.
 struct ImageArraySettings {
     int width_twips = 0;
     int height_twips = 0;
     std::vector<std::string> picture_sources;  // element i holds the picture of source i
+
+    friend bool operator==(const ImageArraySettings&, const ImageArraySettings&) = default;
 };
 
 // A hidden image control: it only holds its picture.
@@ -28,10 +32,12 @@ private:
 };
 
 // A control array of hidden image controls told apart by a 16-bit index.
-// Every picture is read and checked when the array is built, so a picture
-// that cannot be used stops the program there, naming it, before anything is
-// shown. Converting the pictures for the screen goes on in the background,
-// the lowest index first; taking an element waits for its picture only.
+// Every picture is read and checked by the time the array is built, so a
+// picture that cannot be used stops the program there, naming it, before
+// anything is shown. Converting the pictures for the screen goes on in the
+// background, the lowest index first; taking an element waits for its
+// picture only. Pictures the run time started preparing for the same
+// settings (platform/picture_store.h) are taken from there, shared.
 class ImageArray {
 public:
     explicit ImageArray(const ImageArraySettings& settings);
@@ -45,10 +51,10 @@ public:
     std::int16_t count() const { return static_cast<std::int16_t>(images_.size()); }
 
 private:
-    class Conversion;
+    void stop_at_first_unusable_picture() const;
 
     std::vector<std::string> sources_;
-    std::unique_ptr<Conversion> conversion_;
+    std::shared_ptr<const PicturePreparation> preparation_;
     mutable std::vector<std::optional<Image>> images_;  // filled as each is first taken
 };
 

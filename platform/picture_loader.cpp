@@ -1,6 +1,7 @@
 #include "platform/picture_loader.h"
 
 #include "platform/picture_data.h"
+#include "platform/screen_memory.h"
 
 #include <QFile>
 #include <QResource>
@@ -80,13 +81,18 @@ PictureFile PictureFile::check(const std::string& source, int width, int height)
 }
 
 Picture PictureFile::convert_for_screen() const {
-    QImage image(bitmap_.width, bitmap_.height, QImage::Format_RGB32);
+    return convert_for_screen(std::make_shared<const ScreenMemory>(1, bitmap_.width, bitmap_.height), 0);
+}
+
+Picture PictureFile::convert_for_screen(std::shared_ptr<const ScreenMemory> memory, std::size_t index) const {
+    QImage image(reinterpret_cast<uchar*>(memory->picture(index)), bitmap_.width, bitmap_.height, memory->bytes_per_line(),
+                 QImage::Format_RGB32);
     if (!covers_every_pixel_) {
         image.fill(bitmap_.palette[0]);
     }
     ScreenSink sink(image, bitmap_.palette);
     decode_rle8_stream(bitmap_, sink);
-    return Picture(std::make_shared<const PictureData>(PictureData{std::move(image)}));
+    return Picture(std::make_shared<const PictureData>(PictureData{std::move(memory), std::move(image)}));
 }
 
 }  // namespace platform

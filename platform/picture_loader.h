@@ -5,10 +5,14 @@
 
 #include <QByteArray>
 
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace platform {
+
+class ScreenMemory;
 
 class PictureLoadError : public std::runtime_error {
 public:
@@ -26,8 +30,11 @@ public:
     // PictureLoadError.
     static PictureFile check(const std::string& source, int width, int height);
 
-    // The picture in the form the screen paints fastest.
+    // The picture in the form the screen paints fastest, in memory of its own.
     Picture convert_for_screen() const;
+    // The same, written into slot `index` of memory made for pictures of this
+    // size; the picture keeps the memory.
+    Picture convert_for_screen(std::shared_ptr<const ScreenMemory> memory, std::size_t index) const;
 
 private:
     PictureFile(QByteArray bytes, const Rle8Bitmap& bitmap, bool covers_every_pixel);

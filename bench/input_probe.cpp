@@ -1,0 +1,120 @@
+// Starts a program on the X display named by DISPLAY and measures from
+// outside how soon its window takes input, as a user pressing Esc over and
+// over would find it: from the moment a top-level window of the given size
+// maps, Esc is typed through XTEST at a fixed period until the program ends.
+// The time from the map to the end includes the program's own way out.
+// Prints one JSON line; the program must end with status 0.
+//
+//   input_probe --size <width>x<height> [--every-us N] -- <program> [arguments]
+#include "child_process.h"
+#include "json_line.h"
+#include "map_watch.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::seconds give_up_after{20};
+constexpr std::chrono::milliseconds map_check_period{10};
+
+struct Options {
+    int width = 0;
+    int height = 0;
+    std::chrono::microseconds period{2000};
+    char** program = nullptr;
+};
+
+[[noreturn]] void usage(const char* self) {
+    std::fprintf(stderr, "usage: %s --size <width>x<height> [--every-us N] -- <program> [arguments]\n", self);
+    std::exit(2);
+}
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--") {
+            options.program = argv + i + 1;
+            break;
+        }
+        if (i + 1 >= argc) {
+            usage(argv[0]);
+        }
+        const char* value = argv[++i];
+        if (flag == "--size") {
+            if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2) {
+                usage(argv[0]);
+            }
+        } else if (flag == "--every-us") {
+            options.period = std::chrono::microseconds(std::atoi(value));
+        } else {
+            usage(argv[0]);
+        }
+    }
+    if (options.program == nullptr || *options.program == nullptr || options.width <= 0 || options.period.count() <= 0) {
+        usage(argv[0]);
+    }
+    return options;
+}
+
+[[noreturn]] void give_up(const char* program, const char* why) {
+    std::fprintf(stderr, "%s: %s\n", program, why);
+    std::exit(1);
+}
+
+// Returns when a window of the size has mapped; the program must not end first.
+void wait_for_map(bench::MapWatch& maps, bench::ChildProcess& program, Clock::time_point deadline, const char* name) {
+    while (maps.newly_mapped().empty()) {
+        if (program.ended_within(std::chrono::nanoseconds(0))) {
+            give_up(name, "ended before its window mapped");
+        }
+        if (Clock::now() > deadline) {
+            give_up(name, "no window of the size mapped");
+        }
+        maps.wait_for_server(map_check_period);
+    }
+}
+
+void type_escape(Display* display, unsigned keycode) {
+    XTestFakeKeyEvent(display, keycode, True, CurrentTime);
+    XTestFakeKeyEvent(display, keycode, False, CurrentTime);
+    XFlush(display);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse(argc, argv);
+    const char* name = options.program[0];
+    bench::MapWatch maps(options.width, options.height);
+    const unsigned escape = XKeysymToKeycode(maps.display(), XK_Escape);
+    const Clock::time_point deadline = Clock::now() + give_up_after;
+    bench::ChildProcess program(options.program);
+    wait_for_map(maps, program, deadline, name);
+    const Clock::time_point mapped = Clock::now();
+    int typed = 0;
+    do {
+        if (Clock::now() > deadline) {
+            give_up(name, "did not end on Esc");
+        }
+        type_escape(maps.display(), escape);
+        ++typed;
+    } while (!program.ended_within(mapped + typed * options.period - Clock::now()));
+    const std::chrono::duration<double, std::milli> taken = Clock::now() - mapped;
+    if (!WIFEXITED(program.wait_status()) || WEXITSTATUS(program.wait_status()) != 0) {
+        give_up(name, "did not end with status 0 on Esc");
+    }
+    bench::JsonLine line;
+    line.add("program", name).add("map_to_end_ms", taken.count()).add("escapes_typed", static_cast<std::int64_t>(typed));
+    line.print();
+    return 0;
+}
