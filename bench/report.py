@@ -27,6 +27,9 @@ SLACK_BYTES = 10 * 1024 * 1024
 TICK_SPANS_MS = {1: 3000, 10: 3000, 500: 10000}
 IDLE_SPAN_MS = 10000
 HOLD_MS = 1000  # how long a started program runs on before its memory is read
+ESCAPE_EVERY_US = 2000
+MOST_START_UP_RATIO = 1.15  # of the best start-ups of the viewer and the empty window
+MOST_INPUT_MS = 25  # from the map to the end on Esc, median
 BARE_TIMER = "bare kernel timer (machine limit)"
 # The window is judged against what the machine's own timer manages, run
 # earlier in the same repetition: the rate a timer reaches is the machine's,
@@ -118,8 +121,26 @@ def probe(build, x_server, patch, place, program, idle_span_ms=0):
     return run_json_line(command + ["--", str(program)], env)
 
 
-def program_runs(build, x_server, runs, work):
-    """Starts the viewer and the yardstick window in turn, swapping the order every round."""
+def input_probe(build, x_server, program):
+    command = [str(build / "bench/zazav_input_probe"), "--size", WINDOW_SIZE, "--every-us", str(ESCAPE_EVERY_US),
+               "--", str(program)]
+    env = x_server.environment()
+    env.pop("QT_QPA_PLATFORM")
+    return run_json_line(command, env)
+
+
+def in_turns(programs, runs, measure):
+    """Measures each program `runs` times, in turns, swapping the order every round."""
+    results = {name: [] for name in programs}
+    for round_number in range(runs):
+        order = list(programs) if round_number % 2 == 0 else list(reversed(programs))
+        for name in order:
+            results[name].append(measure(*programs[name]))
+    return results
+
+
+def program_runs(build, x_server, runs, input_runs, work):
+    """Starts the viewer and the yardstick window in turn: to the first picture, and to the end on Esc."""
     overview_patch = work / "overview.ppm"
     overview_place = write_overview_patch(ROOT / "assets/frames/0.bmp", overview_patch)
     plain_patch = work / "plain.ppm"
@@ -128,15 +149,11 @@ def program_runs(build, x_server, runs, work):
         "viewer": (build / "app/zazav", overview_patch, overview_place),
         "empty": (build / "bench/zazav_empty_window", plain_patch, (0, 0)),
     }
-    results = {name: [] for name in programs}
-    for round_number in range(runs):
-        order = list(programs) if round_number % 2 == 0 else list(reversed(programs))
-        for name in order:
-            program, patch, place = programs[name]
-            results[name].append(probe(build, x_server, patch, place, program))
+    results = in_turns(programs, runs, lambda program, patch, place: probe(build, x_server, patch, place, program))
+    inputs = in_turns(programs, input_runs, lambda program, *_: input_probe(build, x_server, program))
     idle = {name: probe(build, x_server, patch, place, program, IDLE_SPAN_MS)["idle_cpu_percent"]
             for name, (program, patch, place) in programs.items()}
-    return results, idle
+    return results, inputs, idle
 
 
 # --- the table --------------------------------------------------------------------------
@@ -154,9 +171,12 @@ def cost_rows(costs, costs_x):
     for name, ns in costs.items():
         if name.startswith("tick/"):
             rows.append((f"one tick, {name[5:]} (Google Benchmark)", microseconds(ns), "< 1 µs", verdict(ns < 1000)))
-        elif not name.startswith(("load", "build", "repaint")):
+        elif not name.startswith(("load", "check", "convert", "build", "repaint")):
             rows.append((f"one {name.replace('/', ', ')} (Google Benchmark)", microseconds(ns), "", ""))
     rows.append(("load the overview still (decode + convert)", f"{costs['load_the_overview_still'] / 1e6:.2f} ms", "", ""))
+    rows.append(("check the overview still (read + walk its runs)", f"{costs['check_the_overview_still'] / 1e6:.2f} ms", "", ""))
+    rows.append(("convert one picture for the screen (the 25 in turn on one thread, fresh memory)",
+                 f"{costs['convert_the_pictures_in_turn'] / 25 / 1e6:.2f} ms", "", ""))
     rows.append(("build the 25 image controls (parallel)", f"{costs['build_the_image_controls'] / 1e6:.2f} ms", "", ""))
     rows.append(("one repaint of the picture area, offscreen", microseconds(costs["repaint of the picture area"]), "", ""))
     rows.append(("one repaint of the picture area, Xvfb", microseconds(costs_x["repaint of the picture area"]), "", ""))
@@ -206,19 +226,30 @@ def tick_rows(ticks):
     return rows
 
 
-def program_rows(results, idle):
-    viewer_start = statistics.median(r["startup_ms"] for r in results["viewer"])
-    empty_start = statistics.median(r["startup_ms"] for r in results["empty"])
-    ratio = viewer_start / empty_start
+def beside_floor(viewer, empty, unit="ms"):
+    return f"{viewer:.1f} / {empty:.1f} {unit}"
+
+
+def program_rows(results, inputs, idle):
+    starts = {name: [r["startup_ms"] for r in runs] for name, runs in results.items()}
+    best = {name: min(values) for name, values in starts.items()}
+    median = {name: statistics.median(values) for name, values in starts.items()}
+    best_ratio = best["viewer"] / best["empty"]
+    taken = {name: statistics.median(r["map_to_end_ms"] for r in runs) for name, runs in inputs.items()}
     viewer_rss = statistics.median(r["peak_rss_kib"] for r in results["viewer"]) * 1024
     empty_rss = statistics.median(r["peak_rss_kib"] for r in results["empty"]) * 1024
     budget = empty_rss + PICTURES_BYTES + SLACK_BYTES
     runs = len(results["viewer"])
     mib = 1024 * 1024
     return [
-        (f"start-up to the overview still, Xvfb (median of {runs})", f"{viewer_start:.1f} ms", "", ""),
-        (f"start-up of the empty Qt window, Xvfb (median of {runs})", f"{empty_start:.1f} ms", "", ""),
-        ("start-up ratio, viewer / empty window", f"{ratio:.2f} x", "<= 1.30 x", verdict(ratio <= 1.3)),
+        (f"start-up to the overview still, viewer / empty Qt window, Xvfb, best of {runs}",
+         f"{beside_floor(best['viewer'], best['empty'])} ({best_ratio:.2f} x)", f"<= {MOST_START_UP_RATIO:.2f} x",
+         verdict(best_ratio <= MOST_START_UP_RATIO)),
+        (f"start-up to the overview still, viewer / empty Qt window, Xvfb, median of {runs}",
+         f"{beside_floor(median['viewer'], median['empty'])} ({median['viewer'] / median['empty']:.2f} x)", "", ""),
+        (f"input taken after the window maps (Esc every {ESCAPE_EVERY_US / 1000:g} ms, the exit included), "
+         f"viewer / empty Qt window, Xvfb, median of {len(inputs['viewer'])}",
+         beside_floor(taken["viewer"], taken["empty"]), f"<= {MOST_INPUT_MS} ms", verdict(taken["viewer"] <= MOST_INPUT_MS)),
         ("peak RSS (VmHWM) of the viewer", f"{viewer_rss / mib:.1f} MiB", f"<= {budget / mib:.1f} MiB",
          verdict(viewer_rss <= budget)),
         ("peak RSS (VmHWM) of the empty Qt window", f"{empty_rss / mib:.1f} MiB", "", ""),
@@ -240,6 +271,7 @@ def main():
     parser.add_argument("--build", type=Path, required=True, help="a Release build tree")
     parser.add_argument("--repetitions", type=int, default=3, help="runs of each tick measurement")
     parser.add_argument("--startups", type=int, default=15, help="start-ups of each program")
+    parser.add_argument("--input-runs", type=int, default=12, help="starts of each program with Esc typed from the map on")
     parser.add_argument("--benchmark-repetitions", type=int, default=5)
     options = parser.parse_args()
 
@@ -250,10 +282,10 @@ def main():
         costs = benchmark_medians(options.build, offscreen_environment(), ".", options.benchmark_repetitions)
         costs_x = benchmark_medians(options.build, x_server.environment(), "^repaint", options.benchmark_repetitions)
         ticks = tick_runs(options.build, x_server, options.repetitions)
-        results, idle = program_runs(options.build, x_server, options.startups, Path(work))
+        results, inputs, idle = program_runs(options.build, x_server, options.startups, options.input_runs, Path(work))
 
     raw = {"costs_ns": costs, "costs_xvfb_ns": costs_x, "ticks": [dict(run, place=place) for (_, place), run in ticks.items()],
-           "programs": results, "idle_cpu_percent": idle}
+           "programs": results, "input": inputs, "idle_cpu_percent": idle}
     (options.build / "bench-results.json").write_text(json.dumps(raw, indent=1))
     print(f"Command: `scripts/bench` (Release build in `{options.build}`), {started}; "
           f"every run's figures in `{options.build / 'bench-results.json'}`")
@@ -261,7 +293,7 @@ def main():
     print(f"Machine: {machine_description()}; load average before {load_before}, after {load_average()}; "
           f"CPU time taken by the hypervisor (steal) during the run: {steal_share(counters_before, cpu_counters()):.2f} %")
     print()
-    print_table(cost_rows(costs, costs_x) + tick_rows(ticks) + program_rows(results, idle))
+    print_table(cost_rows(costs, costs_x) + tick_rows(ticks) + program_rows(results, inputs, idle))
     return 0
 
 

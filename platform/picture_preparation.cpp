@@ -10,11 +10,13 @@ namespace platform {
 
 namespace {
 
-// All cores but one: the thread that goes on to open the display and build
-// the window keeps that one.
+// Half the cores. The other half are left to the thread that opens the
+// display and builds the window meanwhile, and to the X server answering it:
+// with more workers the display opened later, and with fewer the pictures
+// were not all ready by the time the window was.
 std::size_t worker_count(std::size_t pictures) {
-    const std::size_t others = std::max(2u, std::thread::hardware_concurrency()) - 1;
-    return std::min(pictures, others);
+    const std::size_t half = std::max(1u, std::thread::hardware_concurrency() / 2);
+    return std::min(pictures, half);
 }
 
 template <typename Result>
