@@ -25,7 +25,7 @@ std::shared_ptr<const PicturePreparation> started_or_own(const ImageArraySetting
 }  // namespace
 
 ImageArray::ImageArray(const ImageArraySettings& settings)
-    : sources_(settings.picture_sources), preparation_(started_or_own(settings)), images_(settings.picture_sources.size()) {
+    : preparation_(started_or_own(settings)), images_(settings.picture_sources.size()) {
     stop_at_first_unusable_picture();
 }
 
@@ -33,13 +33,17 @@ ImageArray::~ImageArray() = default;
 
 // In index order, so that of several broken pictures the first is named.
 void ImageArray::stop_at_first_unusable_picture() const {
-    for (std::size_t i = 0; i < sources_.size(); ++i) {
+    for (std::size_t i = 0; i < images_.size(); ++i) {
         try {
             preparation_->wait_until_checked(i);
         } catch (const PictureLoadError& error) {
-            run_time::fail(describe(sources_[i], i) + error.what());
+            run_time::fail(describe(source(i), i) + error.what());
         }
     }
+}
+
+const std::string& ImageArray::source(std::size_t index) const {
+    return preparation_->settings().picture_sources[index];
 }
 
 const Image& ImageArray::operator()(std::int16_t index) const {
@@ -51,7 +55,7 @@ const Image& ImageArray::operator()(std::int16_t index) const {
         try {
             images_[i].emplace(preparation_->picture(i));
         } catch (const std::exception& error) {
-            run_time::fail(describe(sources_[i], i) + "cannot be converted for the screen: " + error.what());
+            run_time::fail(describe(source(i), i) + "cannot be converted for the screen: " + error.what());
         }
     }
     return *images_[i];

@@ -52,8 +52,8 @@ public:
 
 private:
     void stop_at_first_unusable_picture() const;
+    const std::string& source(std::size_t index) const;
 
-    std::vector<std::string> sources_;
     std::shared_ptr<const PicturePreparation> preparation_;
     mutable std::vector<std::optional<Image>> images_;  // filled as each is first taken
 };
