@@ -9,6 +9,7 @@
 #include "child_process.h"
 #include "json_line.h"
 #include "map_watch.h"
+#include "probe_command_line.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -40,27 +41,17 @@ struct Options {
 
 Options parse(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "--") {
-            options.program = argv + i + 1;
-            break;
+    options.program = bench::read_probe_command_line(argc, argv, [&options](std::string_view option, const char* value) {
+        if (option == "--size") {
+            return bench::read_pair(value, 'x', options.width, options.height);
         }
-        if (i + 1 >= argc) {
-            usage(argv[0]);
-        }
-        const char* value = argv[++i];
-        if (flag == "--size") {
-            if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2) {
-                usage(argv[0]);
-            }
-        } else if (flag == "--every-us") {
+        if (option == "--every-us") {
             options.period = std::chrono::microseconds(std::atoi(value));
-        } else {
-            usage(argv[0]);
+            return true;
         }
-    }
-    if (options.program == nullptr || *options.program == nullptr || options.width <= 0 || options.period.count() <= 0) {
+        return false;
+    });
+    if (options.program == nullptr || options.width <= 0 || options.period.count() <= 0) {
         usage(argv[0]);
     }
     return options;

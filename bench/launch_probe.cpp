@@ -9,6 +9,7 @@
 #include "json_line.h"
 #include "paint_watch.h"
 #include "pixel_patch.h"
+#include "probe_command_line.h"
 #include "process_stats.h"
 
 #include <cstdio>
@@ -42,35 +43,23 @@ struct Options {
 
 Options parse(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (flag == "--") {
-            options.program = argv + i + 1;
-            break;
-        }
-        if (i + 1 >= argc) {
-            usage(argv[0]);
-        }
-        const char* value = argv[++i];
-        if (flag == "--patch") {
+    options.program = bench::read_probe_command_line(argc, argv, [&options](std::string_view option, const char* value) {
+        if (option == "--patch") {
             options.patch = value;
-        } else if (flag == "--at") {
-            if (std::sscanf(value, "%d,%d", &options.left, &options.top) != 2) {
-                usage(argv[0]);
-            }
-        } else if (flag == "--size") {
-            if (std::sscanf(value, "%dx%d", &options.width, &options.height) != 2) {
-                usage(argv[0]);
-            }
-        } else if (flag == "--hold-ms") {
+        } else if (option == "--at") {
+            return bench::read_pair(value, ',', options.left, options.top);
+        } else if (option == "--size") {
+            return bench::read_pair(value, 'x', options.width, options.height);
+        } else if (option == "--hold-ms") {
             options.hold = std::chrono::milliseconds(std::atoi(value));
-        } else if (flag == "--idle-span-ms") {
+        } else if (option == "--idle-span-ms") {
             options.idle_span = std::chrono::milliseconds(std::atoi(value));
         } else {
-            usage(argv[0]);
+            return false;
         }
-    }
-    if (options.program == nullptr || *options.program == nullptr || options.patch.empty() || options.width <= 0) {
+        return true;
+    });
+    if (options.program == nullptr || options.patch.empty() || options.width <= 0) {
         usage(argv[0]);
     }
     return options;
