@@ -14,9 +14,10 @@ class PicturePreparation;
 // rather than preparing their own.
 namespace picture_store {
 
-// Starts preparing the pictures on worker threads and returns at once. A
-// picture that cannot be used is only reported by the image controls that
-// take it, as if they had read it themselves.
+// Starts preparing the pictures on worker threads and returns at once; the
+// store keeps the pictures of the latest start. A picture that cannot be used
+// is only reported by the image controls that take it, as if they had read it
+// themselves.
 void start(const ImageArraySettings& settings);
 
 // The pictures started for exactly these settings, or nothing if none were.
