@@ -16,8 +16,10 @@
 #include <X11/keysym.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -57,19 +59,19 @@ Options parse(int argc, char** argv) {
     return options;
 }
 
-[[noreturn]] void give_up(const char* program, const char* why) {
-    std::fprintf(stderr, "%s: %s\n", program, why);
-    std::exit(1);
-}
+// Thrown rather than exiting, so that the program under watch is stopped on the way out.
+struct GivingUp : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Returns when a window of the size has mapped; the program must not end first.
-void wait_for_map(bench::MapWatch& maps, bench::ChildProcess& program, Clock::time_point deadline, const char* name) {
+void wait_for_map(bench::MapWatch& maps, bench::ChildProcess& program, Clock::time_point deadline) {
     while (maps.newly_mapped().empty()) {
         if (program.ended_within(std::chrono::nanoseconds(0))) {
-            give_up(name, "ended before its window mapped");
+            throw GivingUp("ended before its window mapped");
         }
         if (Clock::now() > deadline) {
-            give_up(name, "no window of the size mapped");
+            throw GivingUp("no window of the size mapped");
         }
         maps.wait_for_server(map_check_period);
     }
@@ -81,31 +83,41 @@ void type_escape(Display* display, unsigned keycode) {
     XFlush(display);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const Options options = parse(argc, argv);
-    const char* name = options.program[0];
+// Types Esc from the map on; gives the time from the map to the program's end.
+std::chrono::duration<double, std::milli> map_to_end(const Options& options, int& typed) {
     bench::MapWatch maps(options.width, options.height);
     const unsigned escape = XKeysymToKeycode(maps.display(), XK_Escape);
     const Clock::time_point deadline = Clock::now() + give_up_after;
     bench::ChildProcess program(options.program);
-    wait_for_map(maps, program, deadline, name);
+    wait_for_map(maps, program, deadline);
     const Clock::time_point mapped = Clock::now();
-    int typed = 0;
     do {
         if (Clock::now() > deadline) {
-            give_up(name, "did not end on Esc");
+            throw GivingUp("did not end on Esc");
         }
         type_escape(maps.display(), escape);
         ++typed;
     } while (!program.ended_within(mapped + typed * options.period - Clock::now()));
-    const std::chrono::duration<double, std::milli> taken = Clock::now() - mapped;
+    const Clock::time_point ended = Clock::now();
     if (!WIFEXITED(program.wait_status()) || WEXITSTATUS(program.wait_status()) != 0) {
-        give_up(name, "did not end with status 0 on Esc");
+        throw GivingUp("did not end with status 0 on Esc");
     }
-    bench::JsonLine line;
-    line.add("program", name).add("map_to_end_ms", taken.count()).add("escapes_typed", static_cast<std::int64_t>(typed));
-    line.print();
-    return 0;
+    return ended - mapped;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parse(argc, argv);
+    try {
+        int typed = 0;
+        const auto taken = map_to_end(options, typed);
+        bench::JsonLine line;
+        line.add("program", options.program[0]).add("map_to_end_ms", taken.count()).add("escapes_typed", static_cast<std::int64_t>(typed));
+        line.print();
+        return 0;
+    } catch (const GivingUp& failure) {
+        std::fprintf(stderr, "%s: %s\n", options.program[0], failure.what());
+        return 1;
+    }
 }
