@@ -1,5 +1,4 @@
 #include "platform/application.h"
-#include "platform/picture_store.h"
 #include "viewer/flyer_window.h"
 
 // The window is the program's start-up object: once it is shown, everything
@@ -7,8 +6,7 @@
 // are checked and converted while the display opens, before the window exists.
 int main(int argc, char** argv) {
     const WindowDescription description = standard_description();
-    platform::picture_store::start(description.images);
-    platform::Application application(argc, argv, {"zazav", ZAZAV_VERSION});
+    platform::Application application(argc, argv, {"zazav", ZAZAV_VERSION, description.images});
     Zidade_Dudiz window(description);
     window.show();
     return application.run();

@@ -111,8 +111,9 @@ double per_second(std::int64_t count, std::chrono::nanoseconds span) {
 
 int main(int argc, char** argv) {
     const bench::TickOptions options = bench::parse_tick_options(argc, argv);
-    platform::Application application(argc, argv, {"zazav-tick-rate", "1"});
-    Zidade_Dudiz window;
+    const WindowDescription description = standard_description();
+    platform::Application application(argc, argv, {"zazav-tick-rate", "1", description.images});
+    Zidade_Dudiz window(description);
     show_and_activate(window);
     bench::PaintCounter paint_counter(window.Picture1.widget());
 

@@ -2,6 +2,7 @@
 
 #include "platform/display_request.h"
 #include "platform/held_messages.h"
+#include "platform/picture_store.h"
 #include "platform/standard_streams.h"
 #include "platform/start_failure.h"
 
@@ -25,6 +26,9 @@ DisplayRequest display_request(int argc, char** argv) {
 // them out of the arguments; what was asked for is read before that.
 Application::Application(int& argc, char** argv, const ApplicationInfo& info) : stage_(StartStage::opening_display) {
     keep_standard_streams_open();
+    if (!info.pictures.picture_sources.empty()) {
+        picture_store::start(info.pictures);
+    }
     QApplication::setApplicationName(QString::fromStdString(info.name));
     QApplication::setApplicationVersion(QString::fromStdString(info.version));
     QApplication::setDesktopFileName(QString::fromStdString(info.name));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/image_array.h"
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -14,6 +16,9 @@ enum class StartStage;
 struct ApplicationInfo {
     std::string name;     // also the window class the desktop matches the program by
     std::string version;  // dotted, such as "1.0.0.0"
+    // The pictures the program carries for its window, if any: they are
+    // checked and converted while the display opens (platform/picture_store.h).
+    ImageArraySettings pictures;
 };
 
 // The run time of one program: created first, it runs the event loop that

@@ -48,8 +48,9 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::Application application(argc, argv, {"zazav", ZAZAV_VERSION});
-    Zidade_Dudiz window;
+    const WindowDescription description = standard_description();
+    platform::Application application(argc, argv, {"zazav", ZAZAV_VERSION, description.images});
+    Zidade_Dudiz window(description);
     window.Timer1.on_timer = TickCounter(std::move(window.Timer1.on_timer));
     window.show();
     return application.run();
