@@ -20,12 +20,14 @@ ReplyPointer<Reply> owned(Reply* reply) {
     return ReplyPointer<Reply>(reply, &std::free);
 }
 
-std::optional<XVisualClass> class_of(xcb_connection_t* connection, xcb_visualid_t id) {
+// The server's setup lists every visual under its depth, so that one reply
+// about the window is all that needs asking.
+std::optional<XVisual> described_in_setup(xcb_connection_t* connection, xcb_visualid_t id) {
     for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem; xcb_screen_next(&screens)) {
         for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths)) {
             for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
                 if (visuals.data->visual_id == id) {
-                    return static_cast<XVisualClass>(visuals.data->_class);
+                    return XVisual{static_cast<XVisualClass>(visuals.data->_class), depths.data->depth};
                 }
             }
         }
@@ -60,15 +62,10 @@ std::optional<XVisual> x_visual_of(QWidget& window) {
     xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const auto attributes = owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
-    const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    if (!attributes || !geometry) {
+    if (!attributes) {
         return std::nullopt;
     }
-    const std::optional<XVisualClass> visual_class = class_of(connection, attributes->visual);
-    if (!visual_class) {
-        return std::nullopt;
-    }
-    return XVisual{*visual_class, geometry->depth};
+    return described_in_setup(connection, attributes->visual);
 }
 
 }  // namespace platform
