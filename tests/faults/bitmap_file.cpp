@@ -59,7 +59,12 @@ std::vector<std::uint8_t> encoded(std::uint8_t count, std::uint8_t index) {
 }
 
 std::vector<std::uint8_t> absolute(const std::vector<std::uint8_t>& indices) {
-    std::vector<std::uint8_t> codes{0, static_cast<std::uint8_t>(indices.size())};
+    // Grown from an empty vector: GCC 12 misreads an insert after a two-byte
+    // initialiser as a write past its end and warns in optimised builds.
+    std::vector<std::uint8_t> codes;
+    codes.reserve(indices.size() + 3);
+    codes.push_back(0);
+    codes.push_back(static_cast<std::uint8_t>(indices.size()));
     codes.insert(codes.end(), indices.begin(), indices.end());
     if (indices.size() % 2 != 0) {
         codes.push_back(0);
