@@ -94,13 +94,20 @@ class XSession:
     def _start_openbox(self):
         config = Path(self._config_dir.name) / "rc.xml"
         config.write_text(OPENBOX_CONFIG)
-        self._processes.append(subprocess.Popen(
-            ["openbox", "--sm-disable", "--config-file", str(config)],
-            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            start_new_session=True))
-        wait_until(self._window_manager_running, timeout=10, what="openbox to take the screen")
+        said = Path(self._config_dir.name) / "openbox.log"
+        with said.open("w") as log:
+            openbox = subprocess.Popen(
+                ["openbox", "--sm-disable", "--config-file", str(config)],
+                env=self.env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        self._processes.append(openbox)
+        # What openbox said, and whether it still runs, is all there is to go by when it
+        # does not take the screen.
+        wait_until(lambda: self._window_manager_running(openbox, said), timeout=10,
+                   what=lambda: f"openbox to take the screen (it says: {said.read_text()!r})")
 
-    def _window_manager_running(self):
+    def _window_manager_running(self, openbox, said):
+        if openbox.poll() is not None:
+            raise RuntimeError(f"openbox ended with status {openbox.returncode}: {said.read_text()!r}")
         return "window id #" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
 
     def run(self, argv, check=True, timeout=10):
